@@ -1,0 +1,38 @@
+#include "failure.h"
+
+#include <gtest/gtest.h>
+
+namespace vrel {
+namespace {
+
+TEST(Failure, MessagesAreTheFrenchTexts) {
+    EXPECT_EQ(Failure::divisionByZero().message(), "Division par zéro en virgule flottante");
+    EXPECT_EQ(Failure::divisionByZero().kind(), FailureKind::DivisionByZero);
+    EXPECT_EQ(Failure::invalidOperation().message(), "Opération en virgule flottante incorrecte");
+    EXPECT_EQ(Failure::invalidOperation().kind(), FailureKind::InvalidOperation);
+    EXPECT_STREQ(Failure::notAnInteger("abc").what(),
+                 "'abc' n'est pas une valeur entière correcte");
+}
+
+TEST(Failure, FullStopIsAppendedOnlyAfterBytesAboveThePoint) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"incorrecte", "incorrecte."},
+        {"valeur 9", "valeur 9."},
+        {"fin/", "fin/."},  // '/' is coded just above '.'
+        {"fin.", "fin."},
+        {"fin ", "fin "},
+        {"fin,", "fin,"},
+        {"fin-", "fin-"},
+        {"fin)", "fin)"},
+        {"'' n'est pas une valeur entière correcte", "'' n'est pas une valeur entière correcte."},
+        {"texte é", "texte é."},  // UTF-8 bytes from 0x80 up
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withFullStop(c.message), c.shown) << c.message;
+}
+
+}  // namespace
+}  // namespace vrel
