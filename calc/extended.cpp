@@ -1,23 +1,153 @@
 #include "extended.h"
 
+#include <bit>
+#include <limits>
+
 #include "failure.h"
 
 namespace vrel {
+namespace {
+
+// A 128-bit product or dividend: GCC and Clang provide it on every 64-bit target.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+// Rounds a 128-bit significand whose leading bit is bit 126 to the 64 bits 126..63, to nearest
+// with ties to even; bit 0 may hold the sticky bit of shifted-out ones.
+Extended roundBit126(bool negative, std::int32_t exponent, Wide value) {
+    constexpr Wide kHalf = Wide{1} << 62;
+    constexpr Wide kDropped = (Wide{1} << 63) - 1;
+    auto significand = static_cast<std::uint64_t>(value >> 63);
+    const Wide dropped = value & kDropped;
+    if (dropped > kHalf || (dropped == kHalf && (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = kLeadingBit;
+            ++exponent;
+        }
+    }
+    return Extended::fromParts(negative, exponent, significand);
+}
+
+bool magnitudeLess(const Extended& a, const Extended& b) {
+    if (a.exponent() != b.exponent())
+        return a.exponent() < b.exponent();
+    return a.significand() < b.significand();
+}
+
+}  // namespace
+
+Extended::Extended(std::int32_t value) {
+    if (value == 0)
+        return;
+    negative_ = value < 0;
+    const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    const int shift = std::countl_zero(magnitude);
+    significand_ = magnitude << shift;
+    exponent_ = 63 - shift;
+}
+
+Extended Extended::fromParts(bool negative, std::int32_t exponent, std::uint64_t significand) {
+    Extended result;
+    result.negative_ = negative;
+    if (significand != 0) {
+        result.exponent_ = exponent;
+        result.significand_ = significand;
+    }
+    return result;
+}
+
+Extended operator+(const Extended& a, const Extended& b) {
+    if (b.isZero())
+        return a.isZero() ? Extended::fromParts(a.negative_ && b.negative_, 0, 0) : a;
+    if (a.isZero())
+        return b;
+    const Extended& larger = magnitudeLess(a, b) ? b : a;
+    const Extended& smaller = magnitudeLess(a, b) ? a : b;
+
+    const Wide top = Wide{larger.significand_} << 63;
+    const std::int32_t gap = larger.exponent_ - smaller.exponent_;
+    Wide bottom = Wide{smaller.significand_} << 63;
+    if (gap >= 127) {
+        bottom = 1;
+    } else if (gap > 0) {
+        const Wide shifted = bottom >> gap;
+        bottom = shifted | ((shifted << gap) != bottom ? 1 : 0);
+    }
+
+    std::int32_t exponent = larger.exponent_;
+    Wide sum;
+    if (larger.negative_ == smaller.negative_) {
+        sum = top + bottom;
+        if ((sum >> 127) != 0) {
+            sum = (sum >> 1) | (sum & 1);
+            ++exponent;
+        }
+    } else {
+        sum = top - bottom;
+        if (sum == 0)
+            return Extended();
+        const int hi = std::countl_zero(static_cast<std::uint64_t>(sum >> 64));
+        const int leadingZeros =
+            hi < 64 ? hi : 64 + std::countl_zero(static_cast<std::uint64_t>(sum));
+        const int shift = leadingZeros - 1;
+        sum <<= shift;
+        exponent -= shift;
+    }
+    return roundBit126(larger.negative_, exponent, sum);
+}
+
+Extended operator*(const Extended& a, const Extended& b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.isZero() || b.isZero())
+        return Extended::fromParts(negative, 0, 0);
+    Wide product = Wide{a.significand_} * b.significand_;
+    std::int32_t exponent = a.exponent_ + b.exponent_;
+    if ((product >> 127) != 0) {
+        ++exponent;
+    } else {
+        product <<= 1;
+    }
+    // Leading bit now at 127; keep the dropped low bit as sticky while moving it to 126.
+    return roundBit126(negative, exponent, (product >> 1) | (product & 1));
+}
 
 Extended divide(const Extended& a, const Extended& b) {
-    if (b.value_.is_zero()) {
-        throw a.value_.is_zero() ? Failure::invalidOperation() : Failure::divisionByZero();
+    if (b.isZero())
+        throw a.isZero() ? Failure::invalidOperation() : Failure::divisionByZero();
+    const bool negative = a.negative_ != b.negative_;
+    if (a.isZero())
+        return Extended::fromParts(negative, 0, 0);
+
+    // Scale the dividend so that the quotient lies in [2^63, 2^64).
+    const bool atLeastOne = a.significand_ >= b.significand_;
+    const Wide dividend = Wide{a.significand_} << (atLeastOne ? 63 : 64);
+    std::int32_t exponent = a.exponent_ - b.exponent_ - (atLeastOne ? 0 : 1);
+    auto quotient = static_cast<std::uint64_t>(dividend / b.significand_);
+    const auto remainder = static_cast<std::uint64_t>(dividend % b.significand_);
+
+    const std::uint64_t rest = b.significand_ - remainder;  // remainder vs half the divisor
+    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
+        if (++quotient == 0) {
+            quotient = kLeadingBit;
+            ++exponent;
+        }
     }
-    return Extended(a.value_ / b.value_);
+    return Extended::fromParts(negative, exponent, quotient);
 }
 
 std::int64_t Extended::truncateToInt64() const {
-    // Both bounds are exact in the format; every value in (-2^63 - 1, -2^63) needs 65 bits.
-    static const Value lowest = -boost::multiprecision::ldexp(Value(1), 63);
-    static const Value beyondHighest = boost::multiprecision::ldexp(Value(1), 63);
-    if (!(value_ >= lowest && value_ < beyondHighest))
+    if (isZero() || exponent_ < 0)
+        return 0;
+    if (exponent_ >= 63) {
+        if (negative_ && exponent_ == 63 && significand_ == kLeadingBit) {
+            return std::numeric_limits<std::int64_t>::min();
+        }
         throw Failure::invalidOperation();
-    return boost::multiprecision::trunc(value_).convert_to<std::int64_t>();
+    }
+    const auto magnitude = static_cast<std::int64_t>(significand_ >> (63 - exponent_));
+    return negative_ ? -magnitude : magnitude;
 }
 
 }  // namespace vrel

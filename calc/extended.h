@@ -2,29 +2,23 @@
 
 #include <cstdint>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
 namespace vrel {
 
-// A number in the x86 80-bit extended format: 64-bit significand, each addition, multiplication
-// and division rounded to nearest with ties to even, never narrowed to double. It is emulated
-// in software so that every compiler and CPU gives the same digits; native long double is 64-bit
-// on some targets and 128-bit on others.
+// A number in the x86 80-bit extended format: sign, 64-bit significand with an explicit leading
+// bit, and each addition, multiplication and division rounded to nearest with ties to even.
+// It is computed in integer arithmetic, so every compiler and CPU gives the same digits; the
+// native long double is 64-bit on some targets and 128-bit on others.
 //
-// Boost 1.74 rounds an addition wrongly when the two exponents differ by exactly 65 (fixed in
-// 1.75). No formula here adds values that far apart: the terms are integers up to 2^31 divided by
-// divisors of at most 42, plus small bases, so the exponent gap stays under 40.
+// Only the part of the format these formulas reach is modelled: values built from 32-bit
+// integers by a few operations stay far inside the exponent range, so there is no overflow,
+// underflow, subnormal, infinity or NaN; a zero divisor is reported instead (see divide).
 class Extended {
   public:
-    Extended() = default;
-    explicit Extended(std::int32_t value) : value_(value) {}
+    constexpr Extended() = default;
+    explicit Extended(std::int32_t value);
 
-    friend Extended operator+(const Extended& a, const Extended& b) {
-        return Extended(a.value_ + b.value_);
-    }
-    friend Extended operator*(const Extended& a, const Extended& b) {
-        return Extended(a.value_ * b.value_);
-    }
+    friend Extended operator+(const Extended& a, const Extended& b);
+    friend Extended operator*(const Extended& a, const Extended& b);
 
     // a / b. If b is zero, throws Failure::invalidOperation() when a is zero too, else
     // Failure::divisionByZero().
@@ -34,12 +28,19 @@ class Extended {
     // lies outside [-2^63, 2^63 - 1]; -0.5 gives 0.
     std::int64_t truncateToInt64() const;
 
-    bool isZero() const { return value_.is_zero(); }
+    bool isZero() const { return significand_ == 0; }
+
+    // The value is (-1)^negative * significand * 2^(exponent - 63); a non-zero significand has
+    // its bit 63 set. Exposed for tests that hold the arithmetic against another implementation.
+    bool negative() const { return negative_; }
+    std::int32_t exponent() const { return exponent_; }
+    std::uint64_t significand() const { return significand_; }
+    static Extended fromParts(bool negative, std::int32_t exponent, std::uint64_t significand);
 
   private:
-    using Value = boost::multiprecision::cpp_bin_float_double_extended;
-    explicit Extended(Value value) : value_(std::move(value)) {}
-    Value value_;
+    bool negative_ = false;
+    std::int32_t exponent_ = 0;
+    std::uint64_t significand_ = 0;
 };
 
 }  // namespace vrel

@@ -204,6 +204,118 @@ SpellOutcome longDoubleReference(const Spell& spell, const SpellInputs& in) {
     return {result(spell.minimumBase), result(spell.maximumBase)};
 }
 
+// An Extended as MPFR sees it: exact, since both hold 64 bits.
+void toMpfr(mpfr_ptr out, const Extended& x) {
+    mpfr_set_ui_2exp(out, 0, 0, MPFR_RNDN);
+    if (!x.isZero()) {
+        mpfr_set_uj_2exp(out, x.significand(), x.exponent() - 63, MPFR_RNDN);
+    }
+    if (x.negative())
+        mpfr_neg(out, out, MPFR_RNDN);
+}
+
+// Operands that reach every path of the arithmetic: random magnitudes, exponent gaps around the
+// significand's width, near-cancellation, all-ones significands and zeros of both signs.
+class OperandGenerator {
+  public:
+    std::pair<Extended, Extended> next() {
+        const Extended a = random(randomExponent());
+        const std::int32_t gaps[] = {0, 1, 2, 62, 63, 64, 65, 66, 126, 127, 128, 200};
+        switch (bits() % 8) {
+            case 6: {  // b just above or at half an ulp of a: only the sticky bit decides
+                const Extended carrying =
+                    Extended::fromParts(a.negative(), a.exponent(), ~std::uint64_t{0});
+                const std::int32_t gap = 64 + static_cast<std::int32_t>(bits() % 2);
+                return {bits() % 2 ? a : carrying,
+                        Extended::fromParts(bits() % 2, a.exponent() - gap,
+                                            (std::uint64_t{1} << 63) | (bits() % 3))};
+            }
+            case 7:
+                return productOnAHalfway();
+            case 0:
+                return {a, random(a.exponent() - gaps[bits() % std::size(gaps)])};
+            case 1: {  // b close to -a: cancellation
+                const std::uint64_t nudge = bits() % 4 == 0 ? bits() : bits() % 16;
+                std::uint64_t significand = a.significand() - nudge;
+                if ((significand >> 63) == 0)
+                    significand = a.significand();
+                return {a, Extended::fromParts(!a.negative(), a.exponent(), significand)};
+            }
+            case 2:
+                return {Extended::fromParts(bits() % 2, a.exponent(), ~std::uint64_t{0}),
+                        Extended::fromParts(bits() % 2, a.exponent() - gaps[bits() % 4],
+                                            ~std::uint64_t{0})};
+            case 3:
+                return {a, Extended::fromParts(bits() % 2, 0, 0)};
+            default:
+                return {a, random(randomExponent())};
+        }
+    }
+
+  private:
+    std::uint64_t bits() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    // Two significands whose 128-bit product ends in binary 1000...0001: rounding it to 64 bits
+    // is a tie unless the lowest bit is kept.
+    std::pair<Extended, Extended> productOnAHalfway() {
+        for (;;) {
+            const std::uint64_t a = bits() | (std::uint64_t{3} << 62) | 1;
+            std::uint64_t inverse = a;  // Newton's iteration for a^-1 mod 2^64
+            for (int i = 0; i < 6; ++i) inverse *= 2 - a * inverse;
+            const std::uint64_t b = ((std::uint64_t{1} << 63) + 1) * inverse;
+            if ((b >> 62) == 3) {
+                return {Extended::fromParts(bits() % 2, 0, a),
+                        Extended::fromParts(bits() % 2, 0, b)};
+            }
+        }
+    }
+    std::int64_t randomExponent() { return static_cast<std::int64_t>(bits() % 161) - 80; }
+    Extended random(std::int64_t exponent) {
+        return Extended::fromParts(bits() % 2, static_cast<std::int32_t>(exponent),
+                                   bits() | (std::uint64_t{1} << 63));
+    }
+    std::uint64_t state_ = 65;
+};
+
+TEST(Differential, EachOperationIsCorrectlyRoundedAsMpfrRoundsIt) {
+    OperandGenerator generator;
+    Mpfr x, y, expected, actual;
+    const struct {
+        const char* name;
+        Extended (*ours)(const Extended&, const Extended&);
+        int (*theirs)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+    } operations[] = {
+        {"+", [](const Extended& a, const Extended& b) { return a + b; }, mpfr_add},
+        {"*", [](const Extended& a, const Extended& b) { return a * b; }, mpfr_mul},
+        {"/", [](const Extended& a, const Extended& b) { return divide(a, b); }, mpfr_div},
+    };
+    int mismatches = 0;
+    for (int n = 0; n < 300000 && mismatches < 20; ++n) {
+        const auto [a, b] = generator.next();
+        toMpfr(x.get(), a);
+        toMpfr(y.get(), b);
+        for (const auto& operation : operations) {
+            if (operation.theirs == mpfr_div && b.isZero())
+                continue;
+            operation.theirs(expected.get(), x.get(), y.get(), MPFR_RNDN);
+            toMpfr(actual.get(), operation.ours(a, b));
+            const bool same = mpfr_equal_p(expected.get(), actual.get()) &&
+                              mpfr_signbit(expected.get()) == mpfr_signbit(actual.get());
+            if (!same) {
+                ++mismatches;
+                ADD_FAILURE() << std::hex << a.significand() << "p" << std::dec << a.exponent()
+                              << (a.negative() ? "-" : "+") << ' ' << operation.name << ' '
+                              << std::hex << b.significand() << "p" << std::dec << b.exponent()
+                              << (b.negative() ? "-" : "+");
+            }
+        }
+    }
+}
+
 constexpr int kSheets = 100000;
 
 TEST(Differential, EveryFamilyAgreesWithMpfrAndTheX87) {
