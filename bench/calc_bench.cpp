@@ -108,14 +108,32 @@ void AllSchoolsRun_LongDouble(benchmark::State& state) {
     FieldStore fields;
     for (auto _ : state) {
         for (const SchoolInfo& school : kSchools) {
+            // The fields the real run reads for this school, no more.
+            const auto read = [&fields](std::string_view field) {
+                return *parseInteger(fields.text(field));
+            };
             Statistics statistics;
-            statistics.intelligence = *parseInteger(fields.text(kIntelligenceField));
-            statistics.wisdom = *parseInteger(fields.text(kWisdomField));
-            statistics.level = *parseInteger(fields.text(kLevelField));
+            switch (school.family) {
+                case FormulaFamily::OneStatistic:
+                case FormulaFamily::Unscaled:
+                    (school.statistic == Statistic::Wisdom ? statistics.wisdom
+                                                           : statistics.intelligence) =
+                        read(school.statistic == Statistic::Wisdom ? kWisdomField
+                                                                   : kIntelligenceField);
+                    break;
+                case FormulaFamily::TwoStatistics:
+                    statistics.wisdom = read(kWisdomField);
+                    statistics.intelligence = read(kIntelligenceField);
+                    break;
+                case FormulaFamily::LevelScaled:
+                    statistics.wisdom = read(kWisdomField);
+                    statistics.level = read(kLevelField);
+                    break;
+            }
             long double ratio = 1;
             if (!school.powerField.empty()) {
-                ratio = static_cast<long double>(*parseInteger(fields.text(school.powerField))) /
-                        *parseInteger(fields.text(school.resistanceField));
+                const std::int32_t power = read(school.powerField);
+                ratio = static_cast<long double>(power) / read(school.resistanceField);
             }
             for (const Spell& spell : spellsOf(school.school)) {
                 writeNative(fields, spell.minimumField,
