@@ -39,7 +39,7 @@ class FieldStore final : public FieldAccess {
 // (Fire, Water, Necromancy: Intelligence; Earth: Wisdom; Air: Wisdom then Intelligence; Light:
 // Wisdom then Level), then its power, then its resistance. Everything that can fail before the
 // first result (conversions, P / R, and for Light W / (2L + 20)) is done before any write.
-// School::Arcane is not a school run: it is part of runAllSchools.
+// School::Arcane runs the Arcane row alone (Intelligence only), as runAllSchools does first.
 void runSchool(School school, FieldAccess& fields);
 
 // Starts the run of one school; the window passes one that clicks the school's hidden button.
