@@ -1,0 +1,63 @@
+#pragma once
+
+// The main window TVrel: the character's statistics, the power and resistance of each school, and
+// a grid of results per school. Data flows one way: the user types; Button15Click asks the
+// calculation to run the Arcane row and then raises the clicks of the schools' hidden "Degat"
+// buttons, whose handlers run their schools; each run reads and writes the line edits through
+// fields(). A failure ends the run and every handler that started it and is reported once, by
+// handlers().
+
+#include <QMainWindow>
+#include <array>
+
+#include "handler_guard.h"
+#include "line_edit_fields.h"
+
+class QDialog;
+class QPushButton;
+
+namespace vrel::ui {
+
+class TVrel : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TVrel(QWidget* parent = nullptr);
+
+    // The windows that the "?" menu shows modally; they must outlive their use here.
+    void setModalWindows(QDialog& help, QDialog& about);
+
+    HandlerGuard& handlers() { return handlers_; }
+    FieldAccess& fields() { return fields_; }
+    QLineEdit* field(std::string_view name) const { return fields_.find(name); }
+
+    // The handlers. Each throws the failure that ends it; the window's buttons and menu items run
+    // them through handlers(), which lets no exception reach Qt.
+    void Button15Click();
+    void Button2Click();
+    void Button5Click();
+    void Button7Click();
+    void Button11Click();
+    void Button13Click();
+    void Button9Click();
+    void Button3Click();
+    void Button1Click();
+    void Quitter1Click();
+    void CopyRight1Click();
+    void Copyright2Click();
+
+  private:
+    void buildMenu();
+    void connectButtons();
+    void startSchoolRun(School school);
+    template <typename Sender, typename Signal>
+    void handle(Sender* sender, Signal signal, void (TVrel::*handler)());
+
+    LineEditFields fields_;
+    HandlerGuard handlers_;
+    std::array<QPushButton*, kSchoolCount> runButtons_{};  // indexed by School; none for Arcane
+    QDialog* help_ = nullptr;
+    QDialog* about_ = nullptr;
+};
+
+}  // namespace vrel::ui

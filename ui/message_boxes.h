@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace vrel::ui {
+
+// A message box of the program: the application title as caption, the text shown as plain text
+// (it may hold what the user typed), one "OK" button that Return, Enter and Escape press. Ctrl+C
+// copies the box to the clipboard in the layout users know from the system's own boxes.
+class ProgramMessageBox : public QMessageBox {
+  public:
+    ProgramMessageBox(Icon icon, const QString& text, QWidget* parent = nullptr);
+
+    // The caption, the text and the buttons, each followed by a line of dashes, with one more line
+    // of dashes at the top.
+    QString clipboardText() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Shows text modally in a box with no icon, centred on the screen; returns when it is closed.
+void showPlainMessage(const QString& text);
+
+// Shows text modally in a box with the error (stop) icon; returns when it is closed.
+void showErrorMessage(const QString& text);
+
+}  // namespace vrel::ui

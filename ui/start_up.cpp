@@ -1,0 +1,68 @@
+#include "start_up.h"
+
+#include <QApplication>
+
+#include "tooltip_style.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace vrel::ui {
+
+ShowCommand showCommandFromWindows(int showWindow) {
+    constexpr int kShowMaximized = 3;
+    constexpr int kShowMinimizedNoActivate = 7;
+    switch (showWindow) {
+        case kShowMaximized:
+            return ShowCommand::Maximized;
+        case kShowMinimizedNoActivate:
+            return ShowCommand::Minimized;
+        default:
+            return ShowCommand::Normal;
+    }
+}
+
+ShowCommand startupShowCommand() {
+#ifdef Q_OS_WIN
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    GetStartupInfoW(&info);
+    if (info.dwFlags & STARTF_USESHOWWINDOW)
+        return showCommandFromWindows(info.wShowWindow);
+#endif
+    return ShowCommand::Normal;
+}
+
+void showAsStarted(QWidget& window, ShowCommand command) {
+    switch (command) {
+        case ShowCommand::Maximized:
+            window.showMaximized();
+            break;
+        case ShowCommand::Minimized:
+            window.showMinimized();
+            break;
+        case ShowCommand::Normal:
+            window.showNormal();
+            break;
+    }
+}
+
+Program::Program() {
+    vrel.setModalWindows(form6, form5);
+}
+
+std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command) {
+    // The arithmetic is exact in software, so no floating-point environment is set up here.
+    application.setStyle(new TooltipTimingStyle);
+    auto program = std::make_unique<Program>();
+    showAsStarted(program->vrel, command);
+    return program;
+}
+
+int runProgram(QApplication& application) {
+    const std::unique_ptr<Program> program = startProgram(application, startupShowCommand());
+    return QApplication::exec();
+}
+
+}  // namespace vrel::ui

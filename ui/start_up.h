@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "about_window.h"
+#include "help_window.h"
+#include "main_window.h"
+
+class QApplication;
+
+namespace vrel::ui {
+
+enum class ShowCommand { Normal, Maximized, Minimized };
+
+// The way a Windows program was asked to show its first window (STARTUPINFO's wShowWindow):
+// maximised for SW_SHOWMAXIMIZED (3), minimised for SW_SHOWMINNOACTIVE (7), normal for any other.
+ShowCommand showCommandFromWindows(int showWindow);
+
+// How this process was asked to open its window: Windows' show command, normal elsewhere.
+ShowCommand startupShowCommand();
+
+void showAsStarted(QWidget& window, ShowCommand command);
+
+// The program's windows, each created once in this order (the main window first, then About and
+// Help, hidden) and living until the program ends.
+struct Program {
+    Program();
+
+    TVrel vrel;
+    TForm5 form5;
+    TForm6 form6;
+};
+
+// Start-up up to the event loop: tooltip timing for the whole program, the windows, the main
+// window shown as command asks.
+std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command);
+
+// Start-up, then the event loop until the main window closes; returns the exit code, 0.
+int runProgram(QApplication& application);
+
+}  // namespace vrel::ui

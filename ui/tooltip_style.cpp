@@ -1,0 +1,17 @@
+#include "tooltip_style.h"
+
+namespace vrel::ui {
+
+int TooltipTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                  QStyleHintReturn* returnData) const {
+    switch (hint) {
+        case SH_ToolTip_WakeUpDelay:
+            return kToolTipWakeUpMs;
+        case SH_ToolTip_FallAsleepDelay:
+            return kToolTipShownMs;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+}  // namespace vrel::ui
