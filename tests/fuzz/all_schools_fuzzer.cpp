@@ -11,17 +11,21 @@
 //  - each school run on its own fails exactly when its inputs say it must, with the right
 //    message; the all-schools run leaves each school's fields as that school's own run does, up
 //    to the first failure, whose message it ends with, and touches nothing after it;
-//  - min <= max or min >= max as the sign of the scale factor says (rounding is monotonic).
+//  - min <= max or min >= max as the sign of the scale factor says (rounding is monotonic);
+//  - on x86, every result against the x87's own long double, which is the format emulated.
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "failure.h"
@@ -159,6 +163,39 @@ std::vector<std::string_view> fieldsReadBy(School school) {
     }
 }
 
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define VREL_FUZZ_X87 1
+// The formula in x87 arithmetic (Linux starts it at 64-bit precision, round to nearest even);
+// nullopt when the truncated value is outside the int64 range.
+std::optional<std::int64_t> x87Result(const Spell& spell, int base, long double intelligence,
+                                      long double wisdom, std::int32_t levelDivisor,
+                                      long double ratio) {
+    const SchoolInfo& info = schoolInfo(spell.school);
+    const long double k = spell.divisor;
+    long double value = 0;
+    switch (info.family) {
+        case FormulaFamily::OneStatistic:
+            value =
+                ((info.statistic == Statistic::Wisdom ? wisdom : intelligence) / k + base) * ratio;
+            break;
+        case FormulaFamily::TwoStatistics:
+            value = ((intelligence / k + base) + wisdom / k) * ratio;
+            break;
+        case FormulaFamily::LevelScaled:
+            value =
+                ((wisdom / 16 + base) * ratio) * (wisdom / static_cast<long double>(levelDivisor));
+            break;
+        case FormulaFamily::Unscaled:
+            value = intelligence / k + base;
+            break;
+    }
+    value = std::trunc(value);
+    if (!(value >= -0x1p63L && value < 0x1p63L))
+        return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+#endif
+
 int sign(std::int64_t value) {
     return (value > 0) - (value < 0);
 }
@@ -214,6 +251,42 @@ void checkSchoolRun(School school, const std::array<std::string, kInputFields.si
             return;
         }
     }
+
+#ifdef VREL_FUZZ_X87
+    {
+        const auto valueOf = [&](std::string_view field) -> std::int32_t {
+            const std::vector<std::string_view> read = fieldsReadBy(school);
+            const auto found = std::find(read.begin(), read.end(), field);
+            return found == read.end() ? 0 : values[static_cast<std::size_t>(found - read.begin())];
+        };
+        const SchoolInfo& info = schoolInfo(school);
+        const long double ratio = school == School::Arcane
+                                      ? 0.0L
+                                      : static_cast<long double>(valueOf(info.powerField)) /
+                                            static_cast<long double>(valueOf(info.resistanceField));
+        const auto levelDivisor =
+            static_cast<std::int32_t>(2u * static_cast<std::uint32_t>(valueOf(kLevelField)) + 20u);
+        bool overflowed = false;
+        for (const Spell& spell : spellsOf(school)) {
+            for (const auto& [base, index] :
+                 {std::pair{spell.minimumBase, resultIndex(spell)},
+                  std::pair{spell.maximumBase, resultIndex(spell) + 1}}) {
+                const std::string& text = outcome.results[index];
+                const std::optional<std::int64_t> expected =
+                    overflowed ? std::nullopt
+                               : x87Result(spell, base, valueOf(kIntelligenceField),
+                                           valueOf(kWisdomField), levelDivisor, ratio);
+                overflowed = overflowed || !expected;
+                check(expected ? text == std::to_string(*expected) : text == kUntouched,
+                      "a result differs from the x87's",
+                      std::string(spell.displayName) + ": " + text);
+            }
+        }
+        check(overflowed == (outcome.failure.has_value() &&
+                             outcome.failure->kind() == FailureKind::InvalidOperation),
+              "an int64 overflow and the failure disagree");
+    }
+#endif
 
     // Only Light can leave the int64 range; a row that did is the last one written.
     if (outcome.failure) {
