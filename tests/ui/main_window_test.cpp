@@ -1,0 +1,617 @@
+// The main window: its start-up state, "Degat" and its failures, the keyboard, the menu, the help
+// messages, the tooltips, and checks of the placement that catch real faults.
+
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QToolTip>
+#include <map>
+#include <set>
+
+#include "app_title.h"
+#include "modal.h"
+#include "spell_table.h"
+#include "start_up.h"
+
+using namespace vrel;
+using namespace vrel::ui;
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Defaults {
+    const char* minimum;
+    const char* maximum;
+};
+
+// The results at the default inputs, by display name.
+const std::map<std::string_view, Defaults> kDefaultResults{
+    {"Fire dart", {"8", "24"}},        {"Flaming Arrow", {"18", "45"}},
+    {"Fire Bolt", {"33", "77"}},       {"Fireball", {"39", "90"}},
+    {"Flame Wave", {"55", "125"}},     {"Rain of Fire", {"71", "159"}},
+    {"Flare", {"68", "125"}},          {"Firestorm", {"100", "221"}},
+    {"Inferno", {"93", "168"}},        {"Meteor", {"129", "285"}},
+    {"Ice shard", {"15", "35"}},       {"Freeze", {"23", "42"}},
+    {"Ice Bolt", {"34", "72"}},        {"Ice Ball", {"56", "116"}},
+    {"Glacier", {"67", "138"}},        {"Ice Storm", {"78", "160"}},
+    {"Blizzard", {"76", "127"}},       {"Avalanche", {"98", "198"}},
+    {"Tsunami", {"97", "161"}},        {"Dust devil", {"8", "23"}},
+    {"Lightning Bolt", {"14", "39"}},  {"Call Lightning", {"22", "58"}},
+    {"Chain Lightning", {"25", "65"}}, {"Tornado", {"71", "214"}},
+    {"Hurricane", {"79", "237"}},      {"Stone Shard", {"13", "21"}},
+    {"Shatter", {"28", "32"}},         {"Earthquake", {"75", "103"}},
+    {"Boulders", {"104", "140"}},      {"Turn undead", {"17", "23"}},
+    {"Lesser Drain", {"11", "23"}},    {"Drain life", {"18", "36"}},
+    {"Greater Drain", {"32", "59"}},   {"Soulsteal", {"50", "93"}},
+    {"Mana Burst", {"35", "60"}},
+};
+
+QStringList edits(std::initializer_list<int> numbers) {
+    QStringList names;
+    for (int number : numbers) names << QStringLiteral("Edit%1").arg(number);
+    return names;
+}
+
+QStringList editRange(int first, int last, std::set<int> except = {}) {
+    QStringList names;
+    for (int number = first; number <= last; ++number) {
+        if (!except.count(number))
+            names << QStringLiteral("Edit%1").arg(number);
+    }
+    return names;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void startsWithInitialTexts();
+    void fieldsAreEditableOrReadOnly();
+    void degatFillsEveryResultWithTheDefaults();
+    void degatStartsTheSchoolRunsAsHiddenClicks();
+    void changingWisdomChangesOnlyItsSchools();
+    void failureEndsTheRunAndIsReportedOnce_data();
+    void failureEndsTheRunAndIsReportedOnce();
+    void tabOrder();
+    void keyboardEntrySelectsMouseEntryPlacesTheCaret();
+    void hiddenButtonsAreNeverShown();
+    void menuAndAccessKeys();
+    void menuOpensTheWindowsModally_data();
+    void menuOpensTheWindowsModally();
+    void quitterClosesTheWindow();
+    void helpMessages_data();
+    void helpMessages();
+    void tooltipsOnSpellNamesOnly();
+    void spellNamesInTheirColourAndFont();
+    void everyRunFieldExistsOnce();
+    void controlsLieInsideTheirGroupsWithoutOverlapping();
+    void everySpellNameFitsItsField();
+    void scrollsWhenSmallerThanItsControls();
+
+  private:
+    void setResultsTo(const QString& text);
+    std::set<std::string> resultFieldsOf(std::initializer_list<School> schools) const;
+    std::set<std::string> resultFieldsChangedFrom(const QString& marker) const;
+    QPushButton& button(const char* name) const;
+    QLineEdit& edit(std::string_view name) const;
+
+    std::unique_ptr<Program> program_;
+    QStringList reports_;
+};
+
+void MainWindowTest::init() {
+    program_ = std::make_unique<Program>();
+    program_->vrel.handlers().setReporter([this](const QString& text) { reports_ << text; });
+    reports_.clear();
+    program_->vrel.show();
+    program_->vrel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->vrel));
+}
+
+void MainWindowTest::cleanup() {
+    program_.reset();
+}
+
+QPushButton& MainWindowTest::button(const char* name) const {
+    auto* found = program_->vrel.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no button %s", name);
+    return *found;
+}
+
+QLineEdit& MainWindowTest::edit(std::string_view name) const {
+    QLineEdit* found = program_->vrel.field(name);
+    if (found == nullptr)
+        qFatal("no field %s", std::string(name).c_str());
+    return *found;
+}
+
+void MainWindowTest::setResultsTo(const QString& text) {
+    for (const Spell& spell : kSpells) {
+        edit(spell.minimumField).setText(text);
+        edit(spell.maximumField).setText(text);
+    }
+}
+
+std::set<std::string> MainWindowTest::resultFieldsOf(std::initializer_list<School> schools) const {
+    std::set<std::string> fields;
+    for (School school : schools) {
+        for (const Spell& spell : spellsOf(school)) {
+            fields.emplace(spell.minimumField);
+            fields.emplace(spell.maximumField);
+        }
+    }
+    return fields;
+}
+
+std::set<std::string> MainWindowTest::resultFieldsChangedFrom(const QString& marker) const {
+    std::set<std::string> changed;
+    for (const Spell& spell : kSpells) {
+        for (std::string_view field : {spell.minimumField, spell.maximumField}) {
+            if (edit(field).text() != marker)
+                changed.emplace(field);
+        }
+    }
+    return changed;
+}
+
+void MainWindowTest::startsWithInitialTexts() {
+    const TVrel& vrel = program_->vrel;
+    QCOMPARE(vrel.objectName(), QStringLiteral("Vrel"));
+    QCOMPARE(vrel.windowTitle(), QStringLiteral("Vrel Thaumix"));
+    QCOMPARE(vrel.frameGeometry(), QRect(190, 173, 778, 452));
+    QCOMPARE(edit("Edit1").text(), QStringLiteral("25"));
+    QCOMPARE(edit("Edit2").text(), QStringLiteral("25"));
+    QCOMPARE(edit("Edit112").text(), QStringLiteral("1"));
+    for (const char* power : {"Edit15", "Edit16", "Edit21", "Edit22", "Edit24", "Edit25", "Edit27",
+                              "Edit28", "Edit30", "Edit31", "Edit33", "Edit34"})
+        QCOMPARE(edit(power).text(), QStringLiteral("100"));
+    QCOMPARE(resultFieldsChangedFrom(QStringLiteral("0")), std::set<std::string>{});
+    QCOMPARE(edit("Edit6").text(), QStringLiteral("Intelligence"));
+    QCOMPARE(edit("Edit29").text(), QStringLiteral("Lumiere"));
+    QCOMPARE(edit("Edit32").text(), QStringLiteral("Necro"));
+    QCOMPARE(edit("Edit20").text(), QStringLiteral("Ennemi"));
+    QCOMPARE(edit("Edit144").text(), QStringLiteral("Degat max"));
+    QCOMPARE(program_->vrel.findChild<QGroupBox*>(QStringLiteral("GroupBox8"))->title(),
+             QStringLiteral("Necromancie"));
+    QCOMPARE(program_->vrel.findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(),
+             QStringLiteral("Puissance/Resistance"));
+    QVERIFY(!program_->form5.isVisible());
+    QVERIFY(!program_->form6.isVisible());
+}
+
+void MainWindowTest::fieldsAreEditableOrReadOnly() {
+    std::set<QString> editable;
+    for (const InputField& input : kInputFields) editable.insert(qs(input.field));
+    const auto all = program_->vrel.findChildren<QLineEdit*>();
+    QCOMPARE(all.size(), 145);
+    for (QLineEdit* field : all)
+        QVERIFY2(field->isReadOnly() != editable.count(field->objectName()),
+                 qPrintable(field->objectName()));
+
+    // A read-only field takes no typing; an editable one accepts any text.
+    QTest::keyClicks(&edit("Edit36"), QStringLiteral("9"));
+    QCOMPARE(edit("Edit36").text(), QStringLiteral("0"));
+    edit("Edit2").selectAll();
+    QTest::keyClicks(&edit("Edit2"), QStringLiteral("x y"));
+    QCOMPARE(edit("Edit2").text(), QStringLiteral("x y"));
+}
+
+void MainWindowTest::degatFillsEveryResultWithTheDefaults() {
+    setResultsTo(QStringLiteral("old"));
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    QCOMPARE(reports_, QStringList{});
+    for (const Spell& spell : kSpells) {
+        const Defaults& expected = kDefaultResults.at(spell.displayName);
+        QCOMPARE(edit(spell.minimumField).text(), QString::fromLatin1(expected.minimum));
+        QCOMPARE(edit(spell.maximumField).text(), QString::fromLatin1(expected.maximum));
+    }
+}
+
+void MainWindowTest::degatStartsTheSchoolRunsAsHiddenClicks() {
+    QStringList clicked;
+    for (const char* name : {"Button2", "Button5", "Button7", "Button9", "Button11", "Button13"}) {
+        QObject::connect(&button(name), &QPushButton::clicked,
+                         [&clicked, name] { clicked << QString::fromLatin1(name); });
+    }
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    QCOMPARE(clicked,
+             (QStringList{"Button2", "Button5", "Button7", "Button11", "Button13", "Button9"}));
+}
+
+void MainWindowTest::changingWisdomChangesOnlyItsSchools() {
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    std::map<std::string, QString> first;
+    for (const Spell& spell : kSpells) {
+        first[std::string(spell.minimumField)] = edit(spell.minimumField).text();
+        first[std::string(spell.maximumField)] = edit(spell.maximumField).text();
+    }
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    for (const auto& [field, text] : first) QCOMPARE(edit(field).text(), text);
+
+    edit("Edit2").setText(QStringLiteral("200"));
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    std::set<std::string> changed;
+    for (const auto& [field, text] : first) {
+        if (edit(field).text() != text)
+            changed.insert(field);
+    }
+    QCOMPARE(changed, resultFieldsOf({School::Air, School::Earth, School::Light}));
+    QCOMPARE(reports_, QStringList{});
+}
+
+void MainWindowTest::failureEndsTheRunAndIsReportedOnce_data() {
+    using Inputs = std::map<std::string, QString>;
+    using Fields = std::set<std::string>;
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<Fields>("written");
+    QTest::addColumn<QString>("message");
+
+    const QString notAnInteger = QString::fromUtf8("'%1' n'est pas une valeur entière correcte.");
+    const QString byZero = QString::fromUtf8("Division par zéro en virgule flottante.");
+    const QString invalid = QString::fromUtf8("Opération en virgule flottante incorrecte.");
+    const Fields beforeLight = resultFieldsOf({School::Arcane, School::Fire, School::Water,
+                                               School::Air, School::Earth, School::Necromancy});
+
+    QTest::newRow("Intelligence abc")
+        << Inputs{{"Edit1", "abc"}} << Fields{} << notAnInteger.arg("abc");
+    QTest::newRow("Water resistance 0")
+        << Inputs{{"Edit22", "0"}} << resultFieldsOf({School::Arcane, School::Fire}) << byZero;
+    QTest::newRow("Water power and resistance 0")
+        << Inputs{{"Edit21", "0"}, {"Edit22", "0"}}
+        << resultFieldsOf({School::Arcane, School::Fire}) << invalid;
+    QTest::newRow("Earth power typed with a space")
+        << Inputs{{"Edit27", "100 "}}
+        << resultFieldsOf({School::Arcane, School::Fire, School::Water, School::Air})
+        << notAnInteger.arg("100 ");
+    QTest::newRow("Level empty") << Inputs{{"Edit112", ""}} << beforeLight << notAnInteger.arg("");
+    QTest::newRow("Level -10") << Inputs{{"Edit112", "-10"}} << beforeLight << byZero;
+    Fields lightMinimum = beforeLight;
+    lightMinimum.insert("Edit107");
+    QTest::newRow("Light maximum out of range")
+        << Inputs{{"Edit2", "2147483536"}, {"Edit112", "-9"}, {"Edit30", "64"}, {"Edit31", "1"}}
+        << lightMinimum << invalid;
+}
+
+void MainWindowTest::failureEndsTheRunAndIsReportedOnce() {
+    using Inputs = std::map<std::string, QString>;
+    QFETCH(Inputs, inputs);
+    QFETCH(std::set<std::string>, written);
+    QFETCH(QString, message);
+
+    const QString marker = QStringLiteral("old");
+    setResultsTo(marker);
+    for (const auto& [field, text] : inputs) edit(field).setText(text);
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+
+    QCOMPARE(reports_, QStringList{message});
+    QCOMPARE(resultFieldsChangedFrom(marker), written);
+    for (const auto& [field, text] : inputs) QCOMPARE(edit(field).text(), text);
+    QVERIFY(program_->vrel.isVisible());
+
+    // Corrected, the next "Degat" gives fresh results everywhere and reports nothing.
+    for (const InputField& input : kInputFields) edit(input.field).setText(qs(input.initialText));
+    setResultsTo(marker);
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    QCOMPARE(reports_.size(), 1);
+    QCOMPARE(resultFieldsChangedFrom(marker).size(), 2 * kSpellCount);
+    QCOMPARE(edit("Edit110").text(), QStringLiteral("23"));
+}
+
+void MainWindowTest::tabOrder() {
+    QCOMPARE(QApplication::focusWidget(), &edit("Edit1"));
+    QCOMPARE(edit("Edit1").selectedText(), QStringLiteral("25"));
+
+    QStringList expected = edits({1, 2, 6, 7, 111, 112});
+    expected << edits({15, 16, 17, 19, 20, 18, 21, 22, 23, 24,
+                       25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
+             << "Button1";
+    expected << editRange(3, 14, {6, 7}) << editRange(35, 56);  // Fire
+    expected << editRange(57, 85);                              // Water
+    expected << editRange(86, 106, {100});                      // Air
+    expected << edits({100, 107, 108, 109, 110});               // Light
+    expected << edits({113, 114, 115, 126, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125});
+    expected << editRange(127, 140);  // Necromancy
+    expected << "Button14"
+             << "Button15" << editRange(141, 145);  // Arcane last
+
+    QStringList reached;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        reached << focus->objectName();
+        if (auto* field = qobject_cast<QLineEdit*>(focus))
+            QVERIFY2(field->selectedText() == field->text(), qPrintable(field->objectName()));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(reached, expected);
+    QCOMPARE(QApplication::focusWidget(), &edit("Edit1"));  // round the window and back
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit145"));
+}
+
+void MainWindowTest::keyboardEntrySelectsMouseEntryPlacesTheCaret() {
+    QLineEdit& wisdom = edit("Edit2");
+    wisdom.setText(QStringLiteral("12345"));
+    QTest::mouseClick(&wisdom, Qt::LeftButton, {}, wisdom.rect().center() + QPoint(15, 0));
+    QCOMPARE(QApplication::focusWidget(), &wisdom);
+    QVERIFY(!wisdom.hasSelectedText());
+    QVERIFY(wisdom.cursorPosition() > 0);
+
+    QTest::keyClick(&wisdom, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &edit("Edit6"));
+    QCOMPARE(edit("Edit6").selectedText(), QStringLiteral("Intelligence"));
+    QTest::keyClick(&edit("Edit6"), Qt::Key_Backtab);
+    QCOMPARE(wisdom.selectedText(), QStringLiteral("12345"));
+    QTest::keyClicks(&wisdom, QStringLiteral("40"));
+    QCOMPARE(wisdom.text(), QStringLiteral("40"));
+}
+
+void MainWindowTest::hiddenButtonsAreNeverShown() {
+    for (const char* name :
+         {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+          "Button10", "Button11", "Button12", "Button13", "Button16"}) {
+        QVERIFY2(button(name).isHidden(), name);
+        QCOMPARE(button(name).focusPolicy(), Qt::NoFocus);
+    }
+    for (const char* name : {"Button1", "Button14", "Button15"})
+        QVERIFY2(button(name).isVisible(), name);
+}
+
+void MainWindowTest::menuAndAccessKeys() {
+    auto* bar = program_->vrel.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    QVERIFY(bar != nullptr);
+    QStringList menus;
+    for (QAction* menu : bar->actions()) menus << menu->text();
+    QCOMPARE(menus, (QStringList{"&Fichier", "?"}));
+
+    const std::map<QString, QString> items{
+        {"Quitter1", "&Quitter"}, {"CopyRight1", "&Aide"}, {"Copyright2", "&Copyright"}};
+    for (const auto& [name, text] : items) {
+        auto* action = program_->vrel.findChild<QAction*>(name);
+        QVERIFY2(action != nullptr, qPrintable(name));
+        QCOMPARE(action->text(), text);
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(program_->vrel.findChild<QMenu*>(QStringLiteral("Fichier1"))->actions().size(), 1);
+    QCOMPARE(program_->vrel.findChild<QMenu*>(QStringLiteral("N1"))->actions().size(), 2);
+
+    // Alt+F opens "Fichier" from the keyboard.
+    auto* file = program_->vrel.findChild<QMenu*>(QStringLiteral("Fichier1"));
+    QTest::keyClick(&edit("Edit1"), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    file->close();
+}
+
+void MainWindowTest::menuOpensTheWindowsModally_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("Aide") << "CopyRight1"
+                          << "Form6"
+                          << "Aide" << QRect(403, 284, 321, 243);
+    QTest::newRow("Copyright") << "Copyright2"
+                               << "Form5"
+                               << "Copyright" << QRect(403, 329, 321, 179);
+}
+
+void MainWindowTest::menuOpensTheWindowsModally() {
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QRect, outer);
+    auto* action = program_->vrel.findChild<QAction*>(item);
+    QVERIFY(action != nullptr);
+
+    for (int time = 0; time < 2; ++time) {  // shown again, not re-created
+        QString shownName, shownCaption;
+        QRect shownOuter;
+        const QWidget* shownWindow = nullptr;
+        bool mainTakesInput = true;
+        QVERIFY(testing::whileModal([&] { action->trigger(); },
+                                    [&](QWidget& modal) {
+                                        shownWindow = &modal;
+                                        shownName = modal.objectName();
+                                        shownCaption = modal.windowTitle();
+                                        shownOuter = modal.frameGeometry();
+                                        mainTakesInput =
+                                            modal.windowModality() != Qt::ApplicationModal;
+                                    }));
+        QCOMPARE(shownName, window);
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownOuter, outer);
+        QVERIFY(!mainTakesInput);
+        QVERIFY(shownWindow == &program_->form5 || shownWindow == &program_->form6);
+        QVERIFY(!shownWindow->isVisible());
+    }
+    QCOMPARE(reports_, QStringList{});
+}
+
+void MainWindowTest::quitterClosesTheWindow() {
+    auto* quit = program_->vrel.findChild<QAction*>(QStringLiteral("Quitter1"));
+    quit->trigger();
+    QVERIFY(!program_->vrel.isVisible());
+}
+
+void MainWindowTest::helpMessages_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    const QString legend =
+        QStringLiteral("Les sorts en rouge passe la CA , les sorts en vert ne passe pas la CA.");
+    for (const char* name : {"Button14", "Button3", "Button4", "Button6", "Button8", "Button10",
+                             "Button12", "Button16"})
+        QTest::newRow(name) << name << legend;
+    QTest::newRow("Button1") << "Button1"
+                             << QStringLiteral(
+                                    "Les puissances sont les votres , les resistances celles de "
+                                    "votre adversaire.Les Morts-Vivant , Momies et Squellettes ont "
+                                    "une resistance a la Necromancie de 99999. Tous les autres "
+                                    "type de monstre ont une resistance a la lumiere de 99999.");
+}
+
+void MainWindowTest::helpMessages() {
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QString shownText, caption;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QStringList buttons;
+    QVERIFY(testing::whileModal([&] { this->button(qPrintable(button)).click(); },
+                                [&](QWidget& modal) {
+                                    auto& box = static_cast<QMessageBox&>(modal);
+                                    shownText = box.text();
+                                    caption = box.windowTitle();
+                                    icon = box.icon();
+                                    for (auto* b : box.buttons()) buttons << b->text();
+                                }));
+    QCOMPARE(shownText, text);
+    QCOMPARE(caption, applicationTitle());
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QStringList{"OK"});
+}
+
+void MainWindowTest::tooltipsOnSpellNamesOnly() {
+    std::map<QString, QString> tooltips;
+    for (const Spell& spell : kSpells) tooltips[qs(spell.nameField)] = qs(spell.tooltipName);
+    for (QLineEdit* field : program_->vrel.findChildren<QLineEdit*>()) {
+        const auto found = tooltips.find(field->objectName());
+        QCOMPARE(field->toolTip(), found == tooltips.end() ? QString() : found->second);
+        if (found != tooltips.end())
+            QCOMPARE(field->toolTipDuration(), 2500);
+    }
+
+    // Hovering over "Fire dart" shows its French name; over its result field, nothing.
+    QLineEdit& fireDart = edit("Edit3");
+    QHelpEvent onName(QEvent::ToolTip, fireDart.rect().center(),
+                      fireDart.mapToGlobal(fireDart.rect().center()));
+    QApplication::sendEvent(&fireDart, &onName);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Dard de feu"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QLineEdit& result = edit("Edit36");
+    QHelpEvent onResult(QEvent::ToolTip, result.rect().center(),
+                        result.mapToGlobal(result.rect().center()));
+    QApplication::sendEvent(&result, &onResult);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void MainWindowTest::spellNamesInTheirColourAndFont() {
+    for (const Spell& spell : kSpells) {
+        const QLineEdit& name = edit(spell.nameField);
+        QCOMPARE(name.text(), qs(spell.displayName));
+        const QColor expected =
+            spell.colour == SpellColour::Red ? QColor(255, 0, 0) : QColor(0, 128, 0);
+        QCOMPARE(name.palette().color(QPalette::Active, QPalette::Text), expected);
+        QCOMPARE(name.palette().color(QPalette::Inactive, QPalette::Text), expected);
+        QCOMPARE(QFontInfo(name.font()).pixelSize(), 11);
+    }
+    QCOMPARE(QFontInfo(edit("Edit1").font()).pixelSize(), 11);
+    auto* label = program_->vrel.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label != nullptr);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 13);
+    QCOMPARE(label->pos(), QPoint(456, 376));
+    QCOMPARE(label->size(), label->sizeHint());
+}
+
+// Every field that a run reads or writes is there, once, and is a line edit.
+void MainWindowTest::everyRunFieldExistsOnce() {
+    std::vector<std::string_view> used;
+    for (const InputField& input : kInputFields) used.push_back(input.field);
+    for (const Spell& spell : kSpells) {
+        used.push_back(spell.nameField);
+        used.push_back(spell.minimumField);
+        used.push_back(spell.maximumField);
+    }
+    std::set<QString> names;
+    for (QWidget* widget : program_->vrel.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+            QVERIFY2(names.insert(widget->objectName()).second, qPrintable(widget->objectName()));
+    }
+    for (std::string_view field : used) {
+        const auto found = program_->vrel.findChildren<QLineEdit*>(qs(field));
+        QVERIFY2(found.size() == 1, std::string(field).c_str());
+    }
+}
+
+// Inside a group every control lies within the group's rectangle, and two controls share at most
+// a border line (the grids put neighbouring boxes one pixel into each other, as designed).
+void MainWindowTest::controlsLieInsideTheirGroupsWithoutOverlapping() {
+    const auto groups = program_->vrel.findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 9);
+    const QWidget* surface = groups.front()->parentWidget();
+    for (const QGroupBox* group : groups) {
+        QVERIFY(QRect(QPoint(0, 0), surface->minimumSize()).contains(group->geometry()));
+        const auto controls = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(controls.size() >= 5);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            QVERIFY2(group->rect().contains(place), qPrintable(controls[i]->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRect shared = place.intersected(controls[j]->geometry());
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                         qPrintable(controls[i]->objectName() + u' ' + controls[j]->objectName()));
+            }
+        }
+    }
+}
+
+// In the font actually used, each spell name is whole in its field, with no scrolling.
+void MainWindowTest::everySpellNameFitsItsField() {
+    constexpr int kLineEditInnerMargin = 2;  // Qt's fixed margin on each side of the text
+    for (const Spell& spell : kSpells) {
+        QLineEdit& name = edit(spell.nameField);
+        QStyleOptionFrame option;
+        option.initFrom(&name);
+        option.rect = name.rect();
+        option.lineWidth = name.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &name);
+        const QRect contents = name.style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, &name)
+                                   .marginsRemoved(name.textMargins());
+        const int room = contents.width() - 2 * kLineEditInnerMargin;
+        const int width = name.fontMetrics().horizontalAdvance(name.text());
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 in %2: %3 > %4")
+                                               .arg(name.text(), QFontInfo(name.font()).family())
+                                               .arg(width)
+                                               .arg(room)));
+    }
+}
+
+void MainWindowTest::scrollsWhenSmallerThanItsControls() {
+    auto* scroller = program_->vrel.findChild<QScrollArea*>();
+    QVERIFY(scroller != nullptr);
+    QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
+    QWidget& fireGroup = *program_->vrel.findChild<QGroupBox*>(QStringLiteral("GroupBox3"));
+    QCOMPARE(fireGroup.geometry(), QRect(144, 0, 205, 257));
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+
+    program_->vrel.resize(400, 250);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    const QPoint before = fireGroup.mapTo(&program_->vrel, QPoint(0, 0));
+    scroller->horizontalScrollBar()->setValue(100);
+    QCOMPARE(fireGroup.mapTo(&program_->vrel, QPoint(0, 0)), before - QPoint(100, 0));
+    QCOMPARE(fireGroup.geometry(), QRect(144, 0, 205, 257));  // controls keep their places
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

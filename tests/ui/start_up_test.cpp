@@ -1,0 +1,74 @@
+// Start-up and shutdown: the windows it creates, how it shows the main one, the tooltip timing it
+// installs, and the exit code when the main window closes.
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "start_up.h"
+#include "tooltip_style.h"
+
+using namespace vrel::ui;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void createsTheWindowsOnceAndShowsTheMainOne();
+    void showsAsStarted_data();
+    void showsAsStarted();
+    void closingTheMainWindowEndsWithCodeZero();
+};
+
+void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
+    const auto program = startProgram(*qApp, ShowCommand::Normal);
+    QVERIFY(dynamic_cast<TooltipTimingStyle*>(QApplication::style()) != nullptr);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+
+    QVERIFY(program->vrel.isVisible());
+    QCOMPARE(program->vrel.windowState(), Qt::WindowNoState);
+    QCOMPARE(program->vrel.windowTitle(), QStringLiteral("Vrel Thaumix"));
+    QCOMPARE(program->vrel.focusWidget()->objectName(), QStringLiteral("Edit1"));
+
+    QCOMPARE(program->form6.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(program->form6.windowTitle(), QStringLiteral("Aide"));
+    QCOMPARE(program->form6.geometry(), QRect(403, 284, 321, 243));
+    QCOMPARE(program->form5.objectName(), QStringLiteral("Form5"));
+    QCOMPARE(program->form5.windowTitle(), QStringLiteral("Copyright"));
+    QCOMPARE(program->form5.geometry(), QRect(403, 329, 321, 179));
+    for (const StaticForm* form :
+         {static_cast<StaticForm*>(&program->form5), static_cast<StaticForm*>(&program->form6)}) {
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    }
+}
+
+void StartUpTest::showsAsStarted_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << int(ShowCommand::Normal) << int(Qt::WindowNoState);
+    QTest::newRow("maximised") << int(ShowCommand::Maximized) << int(Qt::WindowMaximized);
+    QTest::newRow("minimised") << int(ShowCommand::Minimized) << int(Qt::WindowMinimized);
+}
+
+void StartUpTest::showsAsStarted() {
+    QFETCH(int, command);
+    QFETCH(int, state);
+    const auto program = startProgram(*qApp, ShowCommand(command));
+    QCOMPARE(int(program->vrel.windowState()), state);
+}
+
+void StartUpTest::closingTheMainWindowEndsWithCodeZero() {
+    const auto program = startProgram(*qApp, ShowCommand::Normal);
+    QTimer::singleShot(
+        0, [&] { program->vrel.findChild<QAction*>(QStringLiteral("Quitter1"))->trigger(); });
+    QTimer failSafe;
+    failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
+    failSafe.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!program->vrel.isVisible());
+}
+
+QTEST_MAIN(StartUpTest)
+#include "start_up_test.moc"
