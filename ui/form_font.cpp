@@ -14,4 +14,18 @@ QFont formFont(int pixelHeight) {
     return font;
 }
 
+QFont parchmentFont(int pixelHeight) {
+    static const QString family = [] {
+        for (const QString& candidate :
+             {QStringLiteral("Vrel Beaulieux"), QStringLiteral("Gamaliel")}) {
+            if (QFontDatabase::hasFamily(candidate))
+                return candidate;
+        }
+        return QFont().family();
+    }();
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
 }  // namespace vrel::ui

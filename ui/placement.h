@@ -148,8 +148,7 @@ inline constexpr ControlPlace kRunButton{
     "Button15", ControlKind::Button, {8, 283, 63, 21}, "Degat"};
 inline constexpr std::string_view kCopyrightLabel = "Label1";
 inline constexpr QPoint kCopyrightLabelPos{456, 376};
-inline constexpr std::string_view kCopyrightText =
-    "\xC2\xA9 Vrel Thaumix - Tous droits r\xC3\xA9serv\xC3\xA9s";
+inline constexpr std::string_view kCopyrightText = "\xC2\xA9 2026 l'\xC3\xA9quipe Vrel Thaumix";
 
 // The window-level Tab order: groups and buttons; a group stands for its own Tab order.
 inline constexpr std::array<std::string_view, 11> kWindowTabOrder{

@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "tooltip_style.h"
 
@@ -55,6 +56,7 @@ Program::Program() {
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command) {
     // The arithmetic is exact in software, so no floating-point environment is set up here.
     application.setStyle(new TooltipTimingStyle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/thaumix.ico")));
     auto program = std::make_unique<Program>();
     showAsStarted(program->vrel, command);
     return program;

@@ -1,7 +1,10 @@
 #include "static_form.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "form_font.h"
 #include "form_geometry.h"
@@ -36,6 +39,36 @@ StaticForm::StaticForm(std::string_view name, std::string_view caption, QRect ou
     layout->addWidget(scroller);
 
     placeByOuterRect(*this, outer);
+}
+
+void StaticForm::buildContent(std::span<const TilePlace> tiles,
+                              std::span<const LabelPlace> labels) {
+    const QPixmap parchment(QStringLiteral(":/parchment.bmp"));
+    for (const TilePlace& place : tiles) {
+        // A label draws its pixmap unscaled from its top-left corner and clips it to its size.
+        auto* tile = new QLabel(surface_);
+        tile->setObjectName(qs(place.name));
+        tile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        tile->setPixmap(parchment);
+        tile->setGeometry(place.left, place.top, kTileSize, kTileSize);
+    }
+    for (const LabelPlace& place : labels) {
+        auto* text = new QLabel(qs(place.text), surface_);
+        text->setObjectName(qs(place.name));
+        text->setTextFormat(Qt::PlainText);
+        text->setFont(parchmentFont(place.pixelHeight));
+        text->move(place.left, place.top);
+        text->adjustSize();
+    }
+    const QRect covered = surface_->childrenRect();
+    surface_->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
+}
+
+QLabel& StaticForm::label(std::string_view name) const {
+    auto* found = surface_->findChild<QLabel*>(qs(name), Qt::FindDirectChildrenOnly);
+    if (found == nullptr)
+        throw std::out_of_range("no label named " + std::string(name));
+    return *found;
 }
 
 }  // namespace vrel::ui
