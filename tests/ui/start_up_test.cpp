@@ -25,6 +25,11 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     const auto program = startProgram(*qApp, ShowCommand::Normal);
     QVERIFY(dynamic_cast<TooltipTimingStyle*>(QApplication::style()) != nullptr);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    // Every window carries the application icon, with its 16, 32 and 48 pixel images.
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+        QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
+    QCOMPARE(program->form6.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     QVERIFY(program->vrel.isVisible());
     QCOMPARE(program->vrel.windowState(), Qt::WindowNoState);
