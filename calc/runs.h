@@ -7,9 +7,9 @@
 // new texts, the failing field and every later one keep their old texts.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "spell_table.h"
 
@@ -23,6 +23,17 @@ class FieldAccess {
     virtual void setText(std::string_view field, std::string_view text) = 0;
 };
 
+// Hashes field names so that maps keyed by std::string can be searched with a std::string_view.
+struct FieldNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
+template <class Value>
+using FieldMap = std::unordered_map<std::string, Value, FieldNameHash, std::equal_to<>>;
+
 // A plain store of named fields, holding the window's initial texts from construction.
 // Reading a field that was never set gives the empty text.
 class FieldStore final : public FieldAccess {
@@ -32,7 +43,7 @@ class FieldStore final : public FieldAccess {
     void setText(std::string_view field, std::string_view text) override;
 
   private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    FieldMap<std::string> texts_;
 };
 
 // The run of one school of kAllSchoolsRunOrder. Reads, in order: the statistics of its family

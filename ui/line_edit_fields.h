@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <map>
 #include <string>
 
 #include "runs.h"
@@ -23,7 +22,7 @@ class LineEditFields final : public FieldAccess {
   private:
     QLineEdit& at(std::string_view field) const;
 
-    std::map<std::string, QLineEdit*, std::less<>> edits_;
+    FieldMap<QLineEdit*> edits_;
 };
 
 }  // namespace vrel::ui
