@@ -27,9 +27,23 @@ struct CharacterSheet {
 };
 
 // splitmix64: the same stream on every platform, unlike the standard distributions.
+class SplitMix64 {
+  public:
+    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t operator()() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
 class SheetGenerator {
   public:
-    explicit SheetGenerator(std::uint64_t seed) : state_(seed) {}
+    explicit SheetGenerator(std::uint64_t seed) : bits(seed) {}
 
     CharacterSheet next() {
         switch (counter_++ % 8) {
@@ -49,13 +63,6 @@ class SheetGenerator {
     }
 
   private:
-    std::uint64_t bits() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-
     std::int32_t between(std::int32_t low, std::int32_t high) {
         const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
         return static_cast<std::int32_t>(low + static_cast<std::int64_t>(bits() % span));
@@ -119,7 +126,7 @@ class SheetGenerator {
         return sheet;
     }
 
-    std::uint64_t state_;
+    SplitMix64 bits;
     std::uint64_t counter_ = 0;
 };
 

@@ -253,12 +253,6 @@ class OperandGenerator {
     }
 
   private:
-    std::uint64_t bits() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
     // Two significands whose 128-bit product ends in binary 1000...0001: rounding it to 64 bits
     // is a tie unless the lowest bit is kept.
     std::pair<Extended, Extended> productOnAHalfway() {
@@ -278,7 +272,7 @@ class OperandGenerator {
         return Extended::fromParts(bits() % 2, static_cast<std::int32_t>(exponent),
                                    bits() | (std::uint64_t{1} << 63));
     }
-    std::uint64_t state_ = 65;
+    testing::SplitMix64 bits{65};
 };
 
 TEST(Differential, EachOperationIsCorrectlyRoundedAsMpfrRoundsIt) {

@@ -38,6 +38,13 @@ std::optional<FailureKind> failureFrom(Evaluation evaluate) {
 
 constexpr Statistics kDefaultStatistics{25, 25, 1};
 
+struct SpellCase {
+    std::string_view name;
+    Statistics statistics;
+    std::int32_t power, resistance;
+    Damage expected;
+};
+
 TEST(Formulas, DefaultInputsGiveTheTableColumns) {
     const struct {
         std::string_view name;
@@ -65,12 +72,7 @@ TEST(Formulas, DefaultInputsGiveTheTableColumns) {
 // Inputs where exact arithmetic, double precision and the 80-bit format disagree; each expected
 // pair is what the 80-bit format gives.
 TEST(Formulas, RoundsAsTheExtendedFormatDoes) {
-    const struct {
-        std::string_view name;
-        Statistics statistics;
-        std::int32_t power, resistance;
-        Damage expected;
-    } cases[] = {
+    const SpellCase cases[] = {
         {"Fire Bolt", {16, 0, 0}, 100, 70, {47, 109}},    // exact maximum 110, double 110
         {"Fireball", {7, 0, 0}, 100, 70, {54, 127}},      // exact minimum 55
         {"Dust devil", {87, 39, 0}, 100, 100, {9, 25}},   // exact and double minimum 10
@@ -86,12 +88,7 @@ TEST(Formulas, RoundsAsTheExtendedFormatDoes) {
 }
 
 TEST(Formulas, SignsLevelsAndWideResults) {
-    const struct {
-        std::string_view name;
-        Statistics statistics;
-        std::int32_t power, resistance;
-        Damage expected;
-    } cases[] = {
+    const SpellCase cases[] = {
         {"Fire dart", {25, 0, 0}, -100, 100, {-8, -24}},  // toward zero, not toward -infinity
         {"Mana Burst", {0, 0, 0}, 0, 1, {34, 59}},        // a ratio of 0 takes no part
         {"Mana Burst", {-26, 0, 0}, 0, 1, {32, 57}},
