@@ -10,8 +10,11 @@
 #include <array>
 #include <memory>
 
-#include "main_window.h"
+#include <QMainWindow>
+#include <QMenuBar>
+
 #include "spell_table.h"
+#include "start_up.h"
 
 namespace {
 
@@ -45,6 +48,35 @@ void BM_SetTextFloor(benchmark::State& state) {
     state.counters["fields"] = static_cast<double>(edits.size());
 }
 BENCHMARK(BM_SetTextFloor);
+
+// Start-up: the three windows created and the main one shown, beside the least Qt Widgets window
+// with the same title and menu.
+void BM_StartUpWindows(benchmark::State& state) {
+    for (auto _ : state) {
+        auto program = std::make_unique<vrel::ui::Program>();
+        program->vrel.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(program.get());
+    }
+}
+BENCHMARK(BM_StartUpWindows)->Unit(benchmark::kMicrosecond);
+
+void BM_StartUpLeastWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("Vrel Thaumix"));
+        window->menuBar()
+            ->addMenu(QStringLiteral("&Fichier"))
+            ->addAction(QStringLiteral("&Quitter"));
+        QMenu* help = window->menuBar()->addMenu(QStringLiteral("?"));
+        help->addAction(QStringLiteral("&Aide"));
+        help->addAction(QStringLiteral("&Copyright"));
+        window->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.get());
+    }
+}
+BENCHMARK(BM_StartUpLeastWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

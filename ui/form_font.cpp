@@ -1,31 +1,31 @@
 #include "form_font.h"
 
-#include <QFontDatabase>
+#include <QStringList>
 
 namespace vrel::ui {
 
-QFont formFont(int pixelHeight) {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Carlito");
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
+namespace {
+
+// Qt takes the first family of the list that the system has; asking the font database up front
+// instead would cost a full font-family resolution at start-up.
+QFont fontFromFamilies(const QStringList& families, QFont::StyleHint fallback, int pixelHeight) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(fallback);
     font.setPixelSize(pixelHeight);
     return font;
 }
 
+}  // namespace
+
+QFont formFont(int pixelHeight) {
+    return fontFromFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Carlito")},
+                            QFont::SansSerif, pixelHeight);
+}
+
 QFont parchmentFont(int pixelHeight) {
-    static const QString family = [] {
-        for (const QString& candidate :
-             {QStringLiteral("Vrel Beaulieux"), QStringLiteral("Gamaliel")}) {
-            if (QFontDatabase::hasFamily(candidate))
-                return candidate;
-        }
-        return QFont().family();
-    }();
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    return font;
+    return fontFromFamilies({QStringLiteral("Vrel Beaulieux"), QStringLiteral("Gamaliel")},
+                            QFont::AnyStyle, pixelHeight);
 }
 
 }  // namespace vrel::ui

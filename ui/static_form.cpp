@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -16,6 +17,17 @@ namespace {
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Decoded once for both windows; the cache lives and dies with the application.
+QPixmap parchmentPicture() {
+    const QString key = QStringLiteral(":/parchment.bmp");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture.load(key);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 }  // namespace
@@ -43,7 +55,7 @@ StaticForm::StaticForm(std::string_view name, std::string_view caption, QRect ou
 
 void StaticForm::buildContent(std::span<const TilePlace> tiles,
                               std::span<const LabelPlace> labels) {
-    const QPixmap parchment(QStringLiteral(":/parchment.bmp"));
+    const QPixmap parchment = parchmentPicture();
     for (const TilePlace& place : tiles) {
         // A label draws its pixmap unscaled from its top-left corner and clips it to its size.
         auto* tile = new QLabel(surface_);
