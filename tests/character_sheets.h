@@ -29,7 +29,7 @@ struct CharacterSheet {
 // splitmix64: the same stream on every platform, unlike the standard distributions.
 class SplitMix64 {
   public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+    explicit SplitMix64(std::uint64_t start) : state_(start) {}
     std::uint64_t operator()() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
@@ -43,7 +43,7 @@ class SplitMix64 {
 
 class SheetGenerator {
   public:
-    explicit SheetGenerator(std::uint64_t seed) : bits(seed) {}
+    explicit SheetGenerator(std::uint64_t start) : bits(start) {}
 
     CharacterSheet next() {
         switch (counter_++ % 8) {
