@@ -4,12 +4,11 @@
 //   start_up_probe program|least     (e.g. under perf stat -r 20, or hyperfine)
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTest>
 #include <cstring>
 #include <memory>
 
+#include "least_window.h"
 #include "start_up.h"
 
 int main(int argc, char* argv[]) {
@@ -23,14 +22,7 @@ int main(int argc, char* argv[]) {
         program = vrel::ui::startProgram(application, vrel::ui::ShowCommand::Normal);
         shown = &program->vrel;
     } else {
-        least = std::make_unique<QMainWindow>();
-        least->setWindowTitle(QStringLiteral("Vrel Thaumix"));
-        least->menuBar()
-            ->addMenu(QStringLiteral("&Fichier"))
-            ->addAction(QStringLiteral("&Quitter"));
-        QMenu* help = least->menuBar()->addMenu(QStringLiteral("?"));
-        help->addAction(QStringLiteral("&Aide"));
-        help->addAction(QStringLiteral("&Copyright"));
+        least = makeLeastWindow();
         least->show();
         shown = least.get();
     }

@@ -10,9 +10,7 @@
 #include <array>
 #include <memory>
 
-#include <QMainWindow>
-#include <QMenuBar>
-
+#include "least_window.h"
 #include "spell_table.h"
 #include "start_up.h"
 
@@ -81,14 +79,7 @@ BENCHMARK(BM_StartUpWindows)->Unit(benchmark::kMicrosecond);
 
 void BM_StartUpLeastWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->setWindowTitle(QStringLiteral("Vrel Thaumix"));
-        window->menuBar()
-            ->addMenu(QStringLiteral("&Fichier"))
-            ->addAction(QStringLiteral("&Quitter"));
-        QMenu* help = window->menuBar()->addMenu(QStringLiteral("?"));
-        help->addAction(QStringLiteral("&Aide"));
-        help->addAction(QStringLiteral("&Copyright"));
+        const auto window = makeLeastWindow();
         window->show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window.get());

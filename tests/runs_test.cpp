@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "failure.h"
+#include "result_fields.h"
 
 namespace vrel {
 namespace {
 
-std::set<std::string> resultFieldsOf(std::initializer_list<School> schools) {
-    std::set<std::string> fields;
-    for (School school : schools) {
-        for (const Spell& spell : spellsOf(school)) {
-            fields.emplace(spell.minimumField);
-            fields.emplace(spell.maximumField);
-        }
-    }
-    return fields;
-}
+using testing::resultFieldsOf;
 
 // A field store that remembers the texts it started from, so a test can ask what a run changed.
 class RunTest : public ::testing::Test {

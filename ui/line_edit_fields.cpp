@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "qt_text.h"
+
 namespace vrel::ui {
 
 void LineEditFields::add(QLineEdit& edit) {
@@ -27,7 +29,7 @@ std::string LineEditFields::text(std::string_view field) const {
 }
 
 void LineEditFields::setText(std::string_view field, std::string_view text) {
-    at(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    at(field).setText(toQString(text));
 }
 
 }  // namespace vrel::ui

@@ -10,6 +10,7 @@
 #include "form_geometry.h"
 #include "message_boxes.h"
 #include "placement.h"
+#include "qt_text.h"
 #include "surface.h"
 
 namespace vrel::ui {
@@ -37,12 +38,8 @@ constexpr std::array<SchoolRunHandler, 6> kSchoolRunHandlers{{
     {School::Light, &TVrel::Button9Click},
 }};
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPushButton& buttonNamed(const QWidget& window, std::string_view name) {
-    auto* button = window.findChild<QPushButton*>(qs(name));
+    auto* button = window.findChild<QPushButton*>(toQString(name));
     if (button == nullptr)
         throw std::out_of_range("no button named " + std::string(name));
     return *button;
@@ -58,7 +55,7 @@ QDialog& shown(QDialog* window) {
 
 TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Vrel"));
-    setWindowTitle(qs(kWindowCaption));
+    setWindowTitle(toQString(kWindowCaption));
 
     auto* scroller = new QScrollArea(this);
     scroller->setFocusPolicy(Qt::NoFocus);

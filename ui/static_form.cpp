@@ -10,14 +10,11 @@
 #include "form_font.h"
 #include "form_geometry.h"
 #include "placement.h"
+#include "qt_text.h"
 
 namespace vrel::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Decoded once for both windows; the cache lives and dies with the application.
 QPixmap parchmentPicture() {
@@ -37,8 +34,8 @@ StaticForm::StaticForm(std::string_view name, std::string_view caption, QRect ou
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       surface_(new QWidget) {
-    setObjectName(qs(name));
-    setWindowTitle(qs(caption));
+    setObjectName(toQString(name));
+    setWindowTitle(toQString(caption));
     surface_->setFont(formFont(kFormFontHeight));
 
     auto* scroller = new QScrollArea;
@@ -59,14 +56,14 @@ void StaticForm::buildContent(std::span<const TilePlace> tiles,
     for (const TilePlace& place : tiles) {
         // A label draws its pixmap unscaled from its top-left corner and clips it to its size.
         auto* tile = new QLabel(surface_);
-        tile->setObjectName(qs(place.name));
+        tile->setObjectName(toQString(place.name));
         tile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         tile->setPixmap(parchment);
         tile->setGeometry(place.left, place.top, kTileSize, kTileSize);
     }
     for (const LabelPlace& place : labels) {
-        auto* text = new QLabel(qs(place.text), surface_);
-        text->setObjectName(qs(place.name));
+        auto* text = new QLabel(toQString(place.text), surface_);
+        text->setObjectName(toQString(place.name));
         text->setTextFormat(Qt::PlainText);
         text->setFont(parchmentFont(place.pixelHeight));
         text->move(place.left, place.top);
@@ -77,7 +74,7 @@ void StaticForm::buildContent(std::span<const TilePlace> tiles,
 }
 
 QLabel& StaticForm::label(std::string_view name) const {
-    auto* found = surface_->findChild<QLabel*>(qs(name), Qt::FindDirectChildrenOnly);
+    auto* found = surface_->findChild<QLabel*>(toQString(name), Qt::FindDirectChildrenOnly);
     if (found == nullptr)
         throw std::out_of_range("no label named " + std::string(name));
     return *found;

@@ -8,15 +8,12 @@
 
 #include "form_font.h"
 #include "placement.h"
+#include "qt_text.h"
 #include "tooltip_style.h"
 
 namespace vrel::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string_view initialText(std::string_view field) {
     for (const InputField& input : kInputFields) {
@@ -37,16 +34,16 @@ class Builder {
     Builder(QWidget& canvas, LineEditFields& fields) : canvas_(canvas), fields_(fields) {}
 
     QGroupBox& group(std::string_view name, QRect rect, std::string_view caption) {
-        auto* box = new QGroupBox(qs(caption), &canvas_);
-        box->setObjectName(qs(name));
+        auto* box = new QGroupBox(toQString(caption), &canvas_);
+        box->setObjectName(toQString(name));
         box->setGeometry(rect);
         return *box;
     }
 
     QLineEdit& field(QWidget& parent, std::string_view name, QRect rect, std::string_view text,
                      bool readOnly) {
-        auto* edit = new QLineEdit(qs(text), &parent);
-        edit->setObjectName(qs(name));
+        auto* edit = new QLineEdit(toQString(text), &parent);
+        edit->setObjectName(toQString(name));
         edit->setGeometry(rect);
         edit->setReadOnly(readOnly);
         fields_.add(*edit);
@@ -55,8 +52,8 @@ class Builder {
 
     QPushButton& button(QWidget& parent, std::string_view name, QRect rect, std::string_view text,
                         bool hidden) {
-        auto* push = new QPushButton(qs(text), &parent);
-        push->setObjectName(qs(name));
+        auto* push = new QPushButton(toQString(text), &parent);
+        push->setObjectName(toQString(name));
         push->setGeometry(rect);
         if (hidden) {
             // Raised from code only: never shown, never reached from the keyboard.
@@ -117,7 +114,7 @@ class Builder {
             QPalette palette = name.palette();
             palette.setColor(QPalette::Text, colourOf(spell.colour));
             name.setPalette(palette);
-            name.setToolTip(qs(spell.tooltipName));
+            name.setToolTip(toQString(spell.tooltipName));
             name.setToolTipDuration(kToolTipShownMs);
             field(box, spell.minimumField, {kMinimumLeft, top, kResultWidth, kRowHeight},
                   kInitialResultText, true);
@@ -129,8 +126,8 @@ class Builder {
     void topLevel() {
         control(canvas_, kHelpButton);
         control(canvas_, kRunButton);
-        auto* label = new QLabel(qs(kCopyrightText), &canvas_);
-        label->setObjectName(qs(kCopyrightLabel));
+        auto* label = new QLabel(toQString(kCopyrightText), &canvas_);
+        label->setObjectName(toQString(kCopyrightLabel));
         label->setFont(formFont(kLabelFontHeight));
         label->move(kCopyrightLabelPos);
         label->adjustSize();
@@ -143,7 +140,7 @@ class Builder {
 
 template <typename T = QWidget>
 T& child(const QWidget& parent, std::string_view name) {
-    T* found = parent.findChild<T*>(qs(name));
+    T* found = parent.findChild<T*>(toQString(name));
     if (found == nullptr)
         throw std::out_of_range("no control named " + std::string(name));
     return *found;
@@ -166,7 +163,7 @@ void appendResultGroupOrder(const QWidget& group, std::vector<QWidget*>& chain) 
               [](const QWidget* a, const QWidget* b) { return nameNumber(a) < nameNumber(b); });
     for (const TabException& exception : kResultTabExceptions) {
         const auto named = [](std::string_view wanted) {
-            return [name = qs(wanted)](const QWidget* w) { return w->objectName() == name; };
+            return [name = toQString(wanted)](const QWidget* w) { return w->objectName() == name; };
         };
         const auto moved = std::find_if(controls.begin(), controls.end(), named(exception.field));
         if (moved == controls.end())
@@ -210,7 +207,7 @@ std::vector<QWidget*> tabChain(const QWidget& canvas) {
             appendListed(canvas, names, chain);
         } else if (name == kPowerGroup) {
             appendListed(canvas, kPowerTabOrder, chain);
-        } else if (auto* group = canvas.findChild<QGroupBox*>(qs(name))) {
+        } else if (auto* group = canvas.findChild<QGroupBox*>(toQString(name))) {
             appendResultGroupOrder(*group, chain);
         } else {
             chain.push_back(&child(canvas, name));

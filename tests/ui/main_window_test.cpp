@@ -19,17 +19,16 @@
 
 #include "app_title.h"
 #include "modal.h"
+#include "qt_text.h"
+#include "result_fields.h"
 #include "spell_table.h"
 #include "start_up.h"
 
 using namespace vrel;
 using namespace vrel::ui;
+using vrel::testing::resultFieldsOf;
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Defaults {
     const char* minimum;
@@ -107,7 +106,6 @@ class MainWindowTest : public QObject {
 
   private:
     void setResultsTo(const QString& text);
-    std::set<std::string> resultFieldsOf(std::initializer_list<School> schools) const;
     std::set<std::string> resultFieldsChangedFrom(const QString& marker) const;
     QPushButton& button(const char* name) const;
     QLineEdit& edit(std::string_view name) const;
@@ -150,17 +148,6 @@ void MainWindowTest::setResultsTo(const QString& text) {
     }
 }
 
-std::set<std::string> MainWindowTest::resultFieldsOf(std::initializer_list<School> schools) const {
-    std::set<std::string> fields;
-    for (School school : schools) {
-        for (const Spell& spell : spellsOf(school)) {
-            fields.emplace(spell.minimumField);
-            fields.emplace(spell.maximumField);
-        }
-    }
-    return fields;
-}
-
 std::set<std::string> MainWindowTest::resultFieldsChangedFrom(const QString& marker) const {
     std::set<std::string> changed;
     for (const Spell& spell : kSpells) {
@@ -199,7 +186,7 @@ void MainWindowTest::startsWithInitialTexts() {
 
 void MainWindowTest::fieldsAreEditableOrReadOnly() {
     std::set<QString> editable;
-    for (const InputField& input : kInputFields) editable.insert(qs(input.field));
+    for (const InputField& input : kInputFields) editable.insert(toQString(input.field));
     const auto all = program_->vrel.findChildren<QLineEdit*>();
     QCOMPARE(all.size(), 145);
     for (QLineEdit* field : all)
@@ -307,7 +294,8 @@ void MainWindowTest::failureEndsTheRunAndIsReportedOnce() {
     QVERIFY(program_->vrel.isVisible());
 
     // Corrected, the next "Degat" gives fresh results everywhere and reports nothing.
-    for (const InputField& input : kInputFields) edit(input.field).setText(qs(input.initialText));
+    for (const InputField& input : kInputFields)
+        edit(input.field).setText(toQString(input.initialText));
     setResultsTo(marker);
     QTest::mouseClick(&button("Button15"), Qt::LeftButton);
     QCOMPARE(reports_.size(), 1);
@@ -427,15 +415,15 @@ void MainWindowTest::menuOpensTheWindowsModally() {
         QRect shownOuter;
         const QWidget* shownWindow = nullptr;
         bool mainTakesInput = true;
-        QVERIFY(testing::whileModal([&] { action->trigger(); },
-                                    [&](QWidget& modal) {
-                                        shownWindow = &modal;
-                                        shownName = modal.objectName();
-                                        shownCaption = modal.windowTitle();
-                                        shownOuter = modal.frameGeometry();
-                                        mainTakesInput =
-                                            modal.windowModality() != Qt::ApplicationModal;
-                                    }));
+        QVERIFY(vrel::ui::testing::whileModal([&] { action->trigger(); },
+                                              [&](QWidget& modal) {
+                                                  shownWindow = &modal;
+                                                  shownName = modal.objectName();
+                                                  shownCaption = modal.windowTitle();
+                                                  shownOuter = modal.frameGeometry();
+                                                  mainTakesInput = modal.windowModality() !=
+                                                                   Qt::ApplicationModal;
+                                              }));
         QCOMPARE(shownName, window);
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownOuter, outer);
@@ -474,14 +462,14 @@ void MainWindowTest::helpMessages() {
     QString shownText, caption;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QStringList buttons;
-    QVERIFY(testing::whileModal([&] { this->button(qPrintable(button)).click(); },
-                                [&](QWidget& modal) {
-                                    auto& box = static_cast<QMessageBox&>(modal);
-                                    shownText = box.text();
-                                    caption = box.windowTitle();
-                                    icon = box.icon();
-                                    for (auto* b : box.buttons()) buttons << b->text();
-                                }));
+    QVERIFY(vrel::ui::testing::whileModal([&] { this->button(qPrintable(button)).click(); },
+                                          [&](QWidget& modal) {
+                                              auto& box = static_cast<QMessageBox&>(modal);
+                                              shownText = box.text();
+                                              caption = box.windowTitle();
+                                              icon = box.icon();
+                                              for (auto* b : box.buttons()) buttons << b->text();
+                                          }));
     QCOMPARE(shownText, text);
     QCOMPARE(caption, applicationTitle());
     QCOMPARE(icon, QMessageBox::NoIcon);
@@ -490,7 +478,8 @@ void MainWindowTest::helpMessages() {
 
 void MainWindowTest::tooltipsOnSpellNamesOnly() {
     std::map<QString, QString> tooltips;
-    for (const Spell& spell : kSpells) tooltips[qs(spell.nameField)] = qs(spell.tooltipName);
+    for (const Spell& spell : kSpells)
+        tooltips[toQString(spell.nameField)] = toQString(spell.tooltipName);
     for (QLineEdit* field : program_->vrel.findChildren<QLineEdit*>()) {
         const auto found = tooltips.find(field->objectName());
         QCOMPARE(field->toolTip(), found == tooltips.end() ? QString() : found->second);
@@ -518,7 +507,7 @@ void MainWindowTest::tooltipsOnSpellNamesOnly() {
 void MainWindowTest::spellNamesInTheirColourAndFont() {
     for (const Spell& spell : kSpells) {
         const QLineEdit& name = edit(spell.nameField);
-        QCOMPARE(name.text(), qs(spell.displayName));
+        QCOMPARE(name.text(), toQString(spell.displayName));
         const QColor expected =
             spell.colour == SpellColour::Red ? QColor(255, 0, 0) : QColor(0, 128, 0);
         QCOMPARE(name.palette().color(QPalette::Active, QPalette::Text), expected);
@@ -548,7 +537,7 @@ void MainWindowTest::everyRunFieldExistsOnce() {
             QVERIFY2(names.insert(widget->objectName()).second, qPrintable(widget->objectName()));
     }
     for (std::string_view field : used) {
-        const auto found = program_->vrel.findChildren<QLineEdit*>(qs(field));
+        const auto found = program_->vrel.findChildren<QLineEdit*>(toQString(field));
         QVERIFY2(found.size() == 1, std::string(field).c_str());
     }
 }
