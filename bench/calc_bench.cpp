@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "extended_arithmetic.h"
 #include "formulas.h"
 #include "integer_text.h"
 #include "runs.h"
@@ -44,46 +45,101 @@ void EvaluateSpells_Extended(benchmark::State& state) {
 }
 BENCHMARK(EvaluateSpells_Extended);
 
-// The same formulas, step for step, in long double.
-long double nativeResult(const Spell& spell, const Statistics& s, long double ratio, int base) {
-    using LD = long double;
-    switch (schoolInfo(spell.school).family) {
-        case FormulaFamily::OneStatistic: {
-            const LD stat =
-                schoolInfo(spell.school).statistic == Statistic::Wisdom ? s.wisdom : s.intelligence;
-            return (stat / spell.divisor + base) * ratio;
-        }
-        case FormulaFamily::TwoStatistics:
-            return ((LD(s.intelligence) / spell.divisor + base) + LD(s.wisdom) / spell.divisor) *
-                   ratio;
-        case FormulaFamily::LevelScaled:
-            return ((LD(s.wisdom) / 16 + base) * ratio) * (LD(s.wisdom) / levelDivisor(s.level));
-        case FormulaFamily::Unscaled:
-            return LD(s.intelligence) / spell.divisor + base;
+// An Extended whose arithmetic goes through one chosen 128-bit form, so that the native and the
+// portable forms run side by side in this one program.
+template <typename Wide>
+struct ExtendedVia {
+    using Arithmetic = ExtendedArithmetic<Wide>;
+    Extended value;
+
+    ExtendedVia(std::int32_t integer) : value(integer) {}  // NOLINT: as long double converts
+    ExtendedVia(const Extended& x) : value(x) {}            // NOLINT
+    friend ExtendedVia operator+(const ExtendedVia& a, const ExtendedVia& b) {
+        return Arithmetic::add(a.value, b.value);
     }
-    return 0;
+    friend ExtendedVia operator*(const ExtendedVia& a, const ExtendedVia& b) {
+        return Arithmetic::multiply(a.value, b.value);
+    }
+    friend ExtendedVia operator/(const ExtendedVia& a, const ExtendedVia& b) {
+        return Arithmetic::divide(a.value, b.value);
+    }
+    std::int64_t truncated() const { return value.truncateToInt64(); }
+};
+
+std::int64_t truncated(long double x) { return static_cast<std::int64_t>(x); }
+template <typename Wide>
+std::int64_t truncated(const ExtendedVia<Wide>& x) {
+    return x.truncated();
 }
 
-void EvaluateSpells_LongDouble(benchmark::State& state) {
+// The same formulas, step for step, in any of the number types above or in long double.
+template <typename Number>
+Number formulaResult(const Spell& spell, const Statistics& s, Number ratio, int base) {
+    const auto n = [](std::int32_t integer) { return Number(integer); };
+    switch (schoolInfo(spell.school).family) {
+        case FormulaFamily::OneStatistic: {
+            const std::int32_t stat =
+                schoolInfo(spell.school).statistic == Statistic::Wisdom ? s.wisdom : s.intelligence;
+            return (n(stat) / n(spell.divisor) + n(base)) * ratio;
+        }
+        case FormulaFamily::TwoStatistics:
+            return ((n(s.intelligence) / n(spell.divisor) + n(base)) +
+                    n(s.wisdom) / n(spell.divisor)) *
+                   ratio;
+        case FormulaFamily::LevelScaled:
+            return ((n(s.wisdom) / n(16) + n(base)) * ratio) *
+                   (n(s.wisdom) / n(levelDivisor(s.level)));
+        case FormulaFamily::Unscaled:
+            return n(s.intelligence) / n(spell.divisor) + n(base);
+    }
+    return n(0);
+}
+
+long double nativeResult(const Spell& spell, const Statistics& s, long double ratio, int base) {
+    return formulaResult<long double>(spell, s, ratio, base);
+}
+
+template <typename Number>
+std::int64_t sumOfResults(const Statistics& statistics, const SchoolInputs& inputs) {
+    std::int64_t sum = 0;
+    for (const SchoolInfo& school : kSchools) {
+        const Number ratio = Number(inputs.power) / Number(inputs.resistance);
+        for (const Spell& spell : spellsOf(school.school)) {
+            sum += truncated(formulaResult<Number>(spell, statistics, ratio, spell.minimumBase));
+            sum += truncated(formulaResult<Number>(spell, statistics, ratio, spell.maximumBase));
+        }
+    }
+    return sum;
+}
+
+// The 35 spells in one number type; the Extended forms must give the operators' own results.
+template <typename Number>
+void EvaluateSpells(benchmark::State& state) {
     const Statistics statistics = defaultStatistics();
     SchoolInputs inputs;
     benchmark::DoNotOptimize(inputs);
-    for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (const SchoolInfo& school : kSchools) {
-            const long double ratio = static_cast<long double>(inputs.power) / inputs.resistance;
-            for (const Spell& spell : spellsOf(school.school)) {
-                sum += static_cast<std::int64_t>(
-                    nativeResult(spell, statistics, ratio, spell.minimumBase));
-                sum += static_cast<std::int64_t>(
-                    nativeResult(spell, statistics, ratio, spell.maximumBase));
-            }
+    std::int64_t expected = 0;
+    for (const SchoolInfo& school : kSchools) {
+        for (const Spell& spell : spellsOf(school.school)) {
+            const Damage damage =
+                evaluateSpell(spell, statistics, powerRatio(inputs.power, inputs.resistance));
+            expected += damage.minimum + damage.maximum;
         }
-        benchmark::DoNotOptimize(sum);
+    }
+    if (sumOfResults<Number>(statistics, inputs) != expected) {
+        state.SkipWithError("this form of the arithmetic gives other results");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sumOfResults<Number>(statistics, inputs));
     }
     state.counters["results"] = 2 * kSpellCount;
 }
-BENCHMARK(EvaluateSpells_LongDouble);
+BENCHMARK(EvaluateSpells<long double>)->Name("EvaluateSpells_LongDouble");
+#if defined(VREL_HAVE_NATIVE_UINT128)
+BENCHMARK(EvaluateSpells<ExtendedVia<NativeUInt128>>)->Name("EvaluateSpells_NativeUInt128");
+#endif
+BENCHMARK(EvaluateSpells<ExtendedVia<PortableUInt128>>)->Name("EvaluateSpells_PortableUInt128");
 
 void AllSchoolsRun_Extended(benchmark::State& state) {
     FieldStore fields;

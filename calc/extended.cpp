@@ -3,22 +3,21 @@
 #include <bit>
 #include <limits>
 
+#include "extended_arithmetic.h"
 #include "failure.h"
 
 namespace vrel {
 namespace {
 
-// A 128-bit product or dividend: GCC and Clang provide it on every 64-bit target.
-__extension__ typedef unsigned __int128 Wide;
-
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
 // Rounds a 128-bit significand whose leading bit is bit 126 to the 64 bits 126..63, to nearest
 // with ties to even; bit 0 may hold the sticky bit of shifted-out ones.
+template <typename Wide>
 Extended roundBit126(bool negative, std::int32_t exponent, Wide value) {
     constexpr Wide kHalf = Wide{1} << 62;
-    constexpr Wide kDropped = (Wide{1} << 63) - 1;
-    auto significand = static_cast<std::uint64_t>(value >> 63);
+    constexpr Wide kDropped = Wide{0, (std::uint64_t{1} << 63) - 1};
+    auto significand = (value >> 63).low();
     const Wide dropped = value & kDropped;
     if (dropped > kHalf || (dropped == kHalf && (significand & 1) != 0)) {
         if (++significand == 0) {
@@ -58,76 +57,76 @@ Extended Extended::fromParts(bool negative, std::int32_t exponent, std::uint64_t
     return result;
 }
 
-Extended operator+(const Extended& a, const Extended& b) {
+template <typename Wide>
+Extended ExtendedArithmetic<Wide>::add(const Extended& a, const Extended& b) {
     if (b.isZero())
-        return a.isZero() ? Extended::fromParts(a.negative_ && b.negative_, 0, 0) : a;
+        return a.isZero() ? Extended::fromParts(a.negative() && b.negative(), 0, 0) : a;
     if (a.isZero())
         return b;
     const Extended& larger = magnitudeLess(a, b) ? b : a;
     const Extended& smaller = magnitudeLess(a, b) ? a : b;
 
-    const Wide top = Wide{larger.significand_} << 63;
-    const std::int32_t gap = larger.exponent_ - smaller.exponent_;
-    Wide bottom = Wide{smaller.significand_} << 63;
+    const Wide top = Wide{larger.significand()} << 63;
+    const std::int32_t gap = larger.exponent() - smaller.exponent();
+    Wide bottom = Wide{smaller.significand()} << 63;
     if (gap >= 127) {
         bottom = 1;
     } else if (gap > 0) {
         const Wide shifted = bottom >> gap;
-        bottom = shifted | ((shifted << gap) != bottom ? 1 : 0);
+        bottom = shifted | Wide{(shifted << gap) != bottom ? 1u : 0u};
     }
 
-    std::int32_t exponent = larger.exponent_;
+    std::int32_t exponent = larger.exponent();
     Wide sum;
-    if (larger.negative_ == smaller.negative_) {
+    if (larger.negative() == smaller.negative()) {
         sum = top + bottom;
-        if ((sum >> 127) != 0) {
+        if ((sum >> 127) != Wide{0}) {
             sum = (sum >> 1) | (sum & 1);
             ++exponent;
         }
     } else {
         sum = top - bottom;
-        if (sum == 0)
+        if (sum == Wide{0})
             return Extended();
-        const int hi = std::countl_zero(static_cast<std::uint64_t>(sum >> 64));
-        const int leadingZeros =
-            hi < 64 ? hi : 64 + std::countl_zero(static_cast<std::uint64_t>(sum));
-        const int shift = leadingZeros - 1;
-        sum <<= shift;
+        const int shift = sum.countlZero() - 1;
+        sum = sum << shift;
         exponent -= shift;
     }
-    return roundBit126(larger.negative_, exponent, sum);
+    return roundBit126(larger.negative(), exponent, sum);
 }
 
-Extended operator*(const Extended& a, const Extended& b) {
-    const bool negative = a.negative_ != b.negative_;
+template <typename Wide>
+Extended ExtendedArithmetic<Wide>::multiply(const Extended& a, const Extended& b) {
+    const bool negative = a.negative() != b.negative();
     if (a.isZero() || b.isZero())
         return Extended::fromParts(negative, 0, 0);
-    Wide product = Wide{a.significand_} * b.significand_;
-    std::int32_t exponent = a.exponent_ + b.exponent_;
-    if ((product >> 127) != 0) {
+    Wide product = Wide::product(a.significand(), b.significand());
+    std::int32_t exponent = a.exponent() + b.exponent();
+    if ((product >> 127) != Wide{0}) {
         ++exponent;
     } else {
-        product <<= 1;
+        product = product << 1;
     }
     // Leading bit now at 127; keep the dropped low bit as sticky while moving it to 126.
     return roundBit126(negative, exponent, (product >> 1) | (product & 1));
 }
 
-Extended divide(const Extended& a, const Extended& b) {
+template <typename Wide>
+Extended ExtendedArithmetic<Wide>::divide(const Extended& a, const Extended& b) {
     if (b.isZero())
         throw a.isZero() ? Failure::invalidOperation() : Failure::divisionByZero();
-    const bool negative = a.negative_ != b.negative_;
+    const bool negative = a.negative() != b.negative();
     if (a.isZero())
         return Extended::fromParts(negative, 0, 0);
 
-    // Scale the dividend so that the quotient lies in [2^63, 2^64).
-    const bool atLeastOne = a.significand_ >= b.significand_;
-    const Wide dividend = Wide{a.significand_} << (atLeastOne ? 63 : 64);
-    std::int32_t exponent = a.exponent_ - b.exponent_ - (atLeastOne ? 0 : 1);
-    auto quotient = static_cast<std::uint64_t>(dividend / b.significand_);
-    const auto remainder = static_cast<std::uint64_t>(dividend % b.significand_);
+    // Scale the dividend so that the quotient lies in [2^63, 2^64); its high half is then below
+    // the divisor, as the 128-by-64 division requires.
+    const bool atLeastOne = a.significand() >= b.significand();
+    const Wide dividend = Wide{a.significand()} << (atLeastOne ? 63 : 64);
+    std::int32_t exponent = a.exponent() - b.exponent() - (atLeastOne ? 0 : 1);
+    auto [quotient, remainder] = dividend.divideBy(b.significand());
 
-    const std::uint64_t rest = b.significand_ - remainder;  // remainder vs half the divisor
+    const std::uint64_t rest = b.significand() - remainder;  // remainder vs half the divisor
     if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
         if (++quotient == 0) {
             quotient = kLeadingBit;
@@ -135,6 +134,23 @@ Extended divide(const Extended& a, const Extended& b) {
         }
     }
     return Extended::fromParts(negative, exponent, quotient);
+}
+
+template struct ExtendedArithmetic<PortableUInt128>;
+#if defined(VREL_HAVE_NATIVE_UINT128)
+template struct ExtendedArithmetic<NativeUInt128>;
+#endif
+
+Extended operator+(const Extended& a, const Extended& b) {
+    return ExtendedArithmetic<UInt128>::add(a, b);
+}
+
+Extended operator*(const Extended& a, const Extended& b) {
+    return ExtendedArithmetic<UInt128>::multiply(a, b);
+}
+
+Extended divide(const Extended& a, const Extended& b) {
+    return ExtendedArithmetic<UInt128>::divide(a, b);
 }
 
 std::int64_t Extended::truncateToInt64() const {

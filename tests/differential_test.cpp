@@ -8,9 +8,11 @@
 #include <cfenv>
 #include <cfloat>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "character_sheets.h"
+#include "extended_arithmetic.h"
 #include "failure.h"
 #include "formulas.h"
 
@@ -275,7 +277,39 @@ class OperandGenerator {
     testing::SplitMix64 bits{65};
 };
 
-TEST(Differential, EachOperationIsCorrectlyRoundedAsMpfrRoundsIt) {
+// One 128-bit form of the arithmetic: the operations as that form computes them.
+struct ArithmeticPath {
+    const char* name;
+    Extended (*add)(const Extended&, const Extended&);
+    Extended (*multiply)(const Extended&, const Extended&);
+    Extended (*divide)(const Extended&, const Extended&);
+};
+
+void PrintTo(const ArithmeticPath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+template <typename Wide>
+constexpr ArithmeticPath pathOf(const char* name) {
+    using Arithmetic = ExtendedArithmetic<Wide>;
+    return {name, Arithmetic::add, Arithmetic::multiply, Arithmetic::divide};
+}
+
+// Every form this compiler has, and the operators themselves (whichever form the build chose).
+constexpr ArithmeticPath kPaths[] = {
+    {"operators", [](const Extended& a, const Extended& b) { return a + b; },
+     [](const Extended& a, const Extended& b) { return a * b; },
+     [](const Extended& a, const Extended& b) { return divide(a, b); }},
+    pathOf<PortableUInt128>("portable"),
+#if defined(VREL_HAVE_NATIVE_UINT128)
+    pathOf<NativeUInt128>("native"),
+#endif
+};
+
+class EachOperation : public ::testing::TestWithParam<ArithmeticPath> {};
+
+TEST_P(EachOperation, IsCorrectlyRoundedAsMpfrRoundsIt) {
+    const ArithmeticPath& path = GetParam();
     OperandGenerator generator;
     Mpfr x, y, expected, actual;
     const struct {
@@ -283,9 +317,9 @@ TEST(Differential, EachOperationIsCorrectlyRoundedAsMpfrRoundsIt) {
         Extended (*ours)(const Extended&, const Extended&);
         int (*theirs)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
     } operations[] = {
-        {"+", [](const Extended& a, const Extended& b) { return a + b; }, mpfr_add},
-        {"*", [](const Extended& a, const Extended& b) { return a * b; }, mpfr_mul},
-        {"/", [](const Extended& a, const Extended& b) { return divide(a, b); }, mpfr_div},
+        {"+", path.add, mpfr_add},
+        {"*", path.multiply, mpfr_mul},
+        {"/", path.divide, mpfr_div},
     };
     int mismatches = 0;
     for (int n = 0; n < 300000 && mismatches < 20; ++n) {
@@ -309,6 +343,9 @@ TEST(Differential, EachOperationIsCorrectlyRoundedAsMpfrRoundsIt) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Differential, EachOperation, ::testing::ValuesIn(kPaths),
+                         [](const auto& path) { return std::string(path.param.name); });
 
 constexpr int kSheets = 100000;
 

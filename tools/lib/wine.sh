@@ -1,0 +1,30 @@
+# Sourced by the scripts that run Windows programs under wine: a fresh prefix of its own, with
+# nothing of the user's, removed again on exit.
+#   wine_start; wine_run PROGRAM.exe ARGS...; (the trap stops it)
+# Only 64-bit programs run: 32-bit wine does not start on these machines. /usr/bin/wine would
+# pick the 32-bit loader once wine32 is installed, so the 64-bit one is called by its path.
+
+wine_loader=/usr/lib/wine/wine64
+wine_server=/usr/lib/wine/wineserver64
+
+wine_start() {
+    export WINEPREFIX WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="  # no prompt to install .NET or Gecko
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vrel-wine.XXXXXX")
+    trap wine_stop EXIT
+    if ! "$wine_loader" wineboot --init >"$WINEPREFIX.boot.log" 2>&1; then
+        cat "$WINEPREFIX.boot.log" >&2
+        echo "wine: the prefix $WINEPREFIX could not be made" >&2
+        return 1
+    fi
+}
+
+wine_run() {
+    "$wine_loader" "$@"
+}
+
+wine_stop() {
+    [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]] || return 0
+    "$wine_server" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.boot.log"
+}
