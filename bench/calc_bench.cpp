@@ -53,7 +53,7 @@ struct ExtendedVia {
     Extended value;
 
     ExtendedVia(std::int32_t integer) : value(integer) {}  // NOLINT: as long double converts
-    ExtendedVia(const Extended& x) : value(x) {}            // NOLINT
+    ExtendedVia(const Extended& x) : value(x) {}           // NOLINT
     friend ExtendedVia operator+(const ExtendedVia& a, const ExtendedVia& b) {
         return Arithmetic::add(a.value, b.value);
     }
@@ -66,37 +66,65 @@ struct ExtendedVia {
     std::int64_t truncated() const { return value.truncateToInt64(); }
 };
 
-std::int64_t truncated(long double x) { return static_cast<std::int64_t>(x); }
+std::int64_t truncated(long double x) {
+    return static_cast<std::int64_t>(x);
+}
 template <typename Wide>
 std::int64_t truncated(const ExtendedVia<Wide>& x) {
     return x.truncated();
 }
 
-// The same formulas, step for step, in any of the number types above or in long double.
+// The same formulas, step for step, in any of the number types above or in long double: the
+// terms that the minimum and the maximum share are computed once, as SpellFormula does.
 template <typename Number>
-Number formulaResult(const Spell& spell, const Statistics& s, Number ratio, int base) {
-    const auto n = [](std::int32_t integer) { return Number(integer); };
-    switch (schoolInfo(spell.school).family) {
-        case FormulaFamily::OneStatistic: {
-            const std::int32_t stat =
-                schoolInfo(spell.school).statistic == Statistic::Wisdom ? s.wisdom : s.intelligence;
-            return (n(stat) / n(spell.divisor) + n(base)) * ratio;
+class FormulaSteps {
+  public:
+    FormulaSteps(const Spell& spell, const Statistics& s, Number ratio)
+        : family_(schoolInfo(spell.school).family), ratio_(ratio) {
+        const Number divisor(spell.divisor);
+        switch (family_) {
+            case FormulaFamily::OneStatistic:
+            case FormulaFamily::Unscaled:
+                first_ = Number(schoolInfo(spell.school).statistic == Statistic::Wisdom
+                                    ? s.wisdom
+                                    : s.intelligence) /
+                         divisor;
+                break;
+            case FormulaFamily::TwoStatistics:
+                first_ = Number(s.intelligence) / divisor;
+                second_ = Number(s.wisdom) / divisor;
+                break;
+            case FormulaFamily::LevelScaled:
+                first_ = Number(s.wisdom) / divisor;
+                second_ = Number(s.wisdom) / Number(levelDivisor(s.level));
+                break;
         }
-        case FormulaFamily::TwoStatistics:
-            return ((n(s.intelligence) / n(spell.divisor) + n(base)) +
-                    n(s.wisdom) / n(spell.divisor)) *
-                   ratio;
-        case FormulaFamily::LevelScaled:
-            return ((n(s.wisdom) / n(16) + n(base)) * ratio) *
-                   (n(s.wisdom) / n(levelDivisor(s.level)));
-        case FormulaFamily::Unscaled:
-            return n(s.intelligence) / n(spell.divisor) + n(base);
     }
-    return n(0);
-}
+
+    Number result(int base) const {
+        const Number b(base);
+        switch (family_) {
+            case FormulaFamily::OneStatistic:
+                return (first_ + b) * ratio_;
+            case FormulaFamily::TwoStatistics:
+                return ((first_ + b) + second_) * ratio_;
+            case FormulaFamily::LevelScaled:
+                return ((first_ + b) * ratio_) * second_;
+            case FormulaFamily::Unscaled:
+                return first_ + b;
+        }
+        return b;
+    }
+
+  private:
+    FormulaFamily family_;
+    Number ratio_;
+    Number first_{0};
+    Number second_{0};
+};
 
 long double nativeResult(const Spell& spell, const Statistics& s, long double ratio, int base) {
-    return formulaResult<long double>(spell, s, ratio, base);
+    return FormulaSteps<long double>(spell, s, ratio).result(base);
 }
 
 template <typename Number>
@@ -105,8 +133,9 @@ std::int64_t sumOfResults(const Statistics& statistics, const SchoolInputs& inpu
     for (const SchoolInfo& school : kSchools) {
         const Number ratio = Number(inputs.power) / Number(inputs.resistance);
         for (const Spell& spell : spellsOf(school.school)) {
-            sum += truncated(formulaResult<Number>(spell, statistics, ratio, spell.minimumBase));
-            sum += truncated(formulaResult<Number>(spell, statistics, ratio, spell.maximumBase));
+            const FormulaSteps<Number> steps(spell, statistics, ratio);
+            sum += truncated(steps.result(spell.minimumBase));
+            sum += truncated(steps.result(spell.maximumBase));
         }
     }
     return sum;

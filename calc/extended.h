@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace vrel {
@@ -15,14 +16,25 @@ namespace vrel {
 class Extended {
   public:
     constexpr Extended() = default;
-    explicit Extended(std::int32_t value);
+    // Exact, as every 32-bit integer is.
+    constexpr explicit Extended(std::int32_t value) {
+        if (value == 0)
+            return;
+        const std::uint64_t magnitude = value < 0
+                                            ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                            : static_cast<std::uint64_t>(value);
+        const int shift = std::countl_zero(magnitude);
+        negative_ = value < 0;
+        exponent_ = 63 - shift;
+        significand_ = magnitude << shift;
+    }
 
-    friend Extended operator+(const Extended& a, const Extended& b);
-    friend Extended operator*(const Extended& a, const Extended& b);
+    friend inline Extended operator+(const Extended& a, const Extended& b);
+    friend inline Extended operator*(const Extended& a, const Extended& b);
 
     // a / b. If b is zero, throws Failure::invalidOperation() when a is zero too, else
     // Failure::divisionByZero().
-    friend Extended divide(const Extended& a, const Extended& b);
+    friend inline Extended divide(const Extended& a, const Extended& b);
 
     // The value truncated toward zero. Throws Failure::invalidOperation() if the truncated value
     // lies outside [-2^63, 2^63 - 1]; -0.5 gives 0.
@@ -35,7 +47,16 @@ class Extended {
     bool negative() const { return negative_; }
     std::int32_t exponent() const { return exponent_; }
     std::uint64_t significand() const { return significand_; }
-    static Extended fromParts(bool negative, std::int32_t exponent, std::uint64_t significand);
+    static constexpr Extended fromParts(bool negative, std::int32_t exponent,
+                                        std::uint64_t significand) {
+        Extended result;
+        result.negative_ = negative;
+        if (significand != 0) {
+            result.exponent_ = exponent;
+            result.significand_ = significand;
+        }
+        return result;
+    }
 
   private:
     bool negative_ = false;
@@ -44,3 +65,6 @@ class Extended {
 };
 
 }  // namespace vrel
+
+// The operators are inline, with the arithmetic, so that the formulas are compiled with them.
+#include "extended_arithmetic.h"

@@ -171,7 +171,9 @@ class NativeUInt128 {
     QuotientRemainder64 divideBy(std::uint64_t divisor) const {
 #if defined(__x86_64__)
         std::uint64_t quotient, remainder;
-        __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low()), "d"(high()), "rm"(divisor));
+        __asm__("divq %4"
+                : "=a"(quotient), "=d"(remainder)
+                : "a"(low()), "d"(high()), "rm"(divisor));
         return {quotient, remainder};
 #else
         return {static_cast<std::uint64_t>(value_ / divisor),

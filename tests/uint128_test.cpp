@@ -108,8 +108,10 @@ TYPED_TEST(UInt128Test, QuotientAndRemainderRecombineToTheDividend) {
             for (const std::uint64_t remainder : remainders) {
                 const Wide dividend = Wide::product(quotient, divisor) + Wide{remainder};
                 const auto [q, r] = dividend.divideBy(divisor);
-                EXPECT_EQ(q, quotient) << dividend.high() << ':' << dividend.low() << " / " << divisor;
-                EXPECT_EQ(r, remainder) << dividend.high() << ':' << dividend.low() << " / " << divisor;
+                EXPECT_EQ(q, quotient)
+                    << dividend.high() << ':' << dividend.low() << " / " << divisor;
+                EXPECT_EQ(r, remainder)
+                    << dividend.high() << ':' << dividend.low() << " / " << divisor;
 #if defined(VREL_HAVE_NATIVE_UINT128)
                 const Reference n = asReference(dividend);
                 EXPECT_EQ(Reference{q}, n / divisor);
@@ -122,8 +124,13 @@ TYPED_TEST(UInt128Test, QuotientAndRemainderRecombineToTheDividend) {
 
 TYPED_TEST(UInt128Test, ShiftsAddsAndComparisonsCarryAcrossTheHalves) {
     using Wide = TypeParam;
-    const Wide values[] = {Wide{0}, Wide{1}, Wide{kOnes}, Wide{1, 0}, Wide{kOnes, kOnes},
-                           Wide{kTop, 0}, Wide{0x0123456789ABCDEF, 0xFEDCBA9876543210}};
+    const Wide values[] = {Wide{0},
+                           Wide{1},
+                           Wide{kOnes},
+                           Wide{1, 0},
+                           Wide{kOnes, kOnes},
+                           Wide{kTop, 0},
+                           Wide{0x0123456789ABCDEF, 0xFEDCBA9876543210}};
     for (const Wide& x : values) {
         for (const int places : {0, 1, 31, 32, 63, 64, 65, 100, 127}) {
             const Wide left = x << places;
