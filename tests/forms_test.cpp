@@ -245,6 +245,10 @@ struct AccessKeyCase {
     std::vector<std::string> keyed;
 };
 
+void PrintTo(const AccessKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AccessKeysTest : public ::testing::TestWithParam<AccessKeyCase> {};
 
 TEST_P(AccessKeysTest, FirstFreeLetterOrDigit) {
@@ -277,6 +281,10 @@ struct TitleCase {
     std::string_view path;
     std::string_view title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 

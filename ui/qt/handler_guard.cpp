@@ -2,47 +2,30 @@
 
 #include <QAbstractButton>
 
-#include "failure.h"
 #include "message_boxes.h"
 
 namespace vrel::ui {
 
+namespace {
+
+forms::FailureCarrier::Reporter inUtf8(HandlerGuard::Reporter reporter) {
+    return [reporter = std::move(reporter)](const std::string& text) {
+        reporter(QString::fromStdString(text));
+    };
+}
+
+}  // namespace
+
 HandlerGuard::HandlerGuard() : HandlerGuard(showErrorMessage) {}
 
-HandlerGuard::HandlerGuard(Reporter reporter) : reporter_(std::move(reporter)) {}
+HandlerGuard::HandlerGuard(Reporter reporter) : carrier_(inUtf8(std::move(reporter))) {}
+
+void HandlerGuard::setReporter(Reporter reporter) {
+    carrier_.setReporter(inUtf8(std::move(reporter)));
+}
 
 void HandlerGuard::raiseClick(QAbstractButton& button) {
-    ++raisedClicks_;
-    button.click();
-    --raisedClicks_;
-    if (carried_)
-        std::rethrow_exception(std::exchange(carried_, nullptr));
-}
-
-void HandlerGuard::failed(std::exception_ptr failure) noexcept {
-    if (raisedClicks_ > 0) {
-        carried_ = std::move(failure);
-        return;
-    }
-    try {
-        reporter_(failureText(failure));
-    } catch (...) {
-        // A reporter that cannot report has nowhere left to go; Qt must not see it.
-    }
-}
-
-QString failureText(const std::exception_ptr& failure) {
-    std::string message;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Failure& calculation) {
-        message = calculation.message();
-    } catch (const std::exception& other) {
-        message = other.what();
-    } catch (...) {
-        message = "Exception inconnue";
-    }
-    return QString::fromStdString(withFullStop(message));
+    carrier_.raiseClick([&button] { button.click(); });
 }
 
 }  // namespace vrel::ui
