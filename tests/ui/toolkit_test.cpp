@@ -1,5 +1,6 @@
-// The small layer over Qt Widgets: application title, access keys, tooltip timing, message boxes,
-// failure reporting and the carrying of failures across raised clicks.
+// The small layer over Qt Widgets: application title, tooltip timing, message boxes, failure
+// reporting and the carrying of failures across Qt's raised clicks. The title and access-key
+// rules themselves are checked without Qt, in tests/forms_test.cpp.
 
 #include <QClipboard>
 #include <QPushButton>
@@ -7,7 +8,6 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "access_keys.h"
 #include "app_title.h"
 #include "failure.h"
 #include "handler_guard.h"
@@ -22,10 +22,7 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void titleFromExecutable_data();
-    void titleFromExecutable();
-    void accessKeys_data();
-    void accessKeys();
+    void applicationTitleOfThisExecutable();
     void tooltipTiming();
     void messageBoxIsPressedByEnterAndEscape_data();
     void messageBoxIsPressedByEnterAndEscape();
@@ -33,55 +30,13 @@ class ToolkitTest : public QObject {
     void ctrlCCopiesTheBox();
     void failureInAClickedHandlerIsReportedOnce();
     void failureCrossesRaisedClicks();
-    void failureTextOfOtherExceptions();
     void defaultReporterShowsAnErrorBox();
     void showCommand_data();
     void showCommand();
 };
 
-void ToolkitTest::titleFromExecutable_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("upper case") << "SPELLS.EXE"
-                                << "Spells";
-    QTest::newRow("cut at the first dot") << "Calc.old.exe"
-                                          << "Calc";
-    QTest::newRow("unix directory") << "/usr/local/bin/Thaumix"
-                                    << "Thaumix";
-    QTest::newRow("windows directory") << "C:\\Jeux.v2\\VREL.EXE"
-                                       << "Vrel";
-    QTest::newRow("first character kept") << "thAUMIX"
-                                          << "thaumix";
-    QTest::newRow("accented") << QString::fromUtf8("ÉCLAIR.exe") << QString::fromUtf8("Éclair");
-    QTest::newRow("nothing before the dot") << "/opt/.hidden"
-                                            << "";
-}
-
-void ToolkitTest::titleFromExecutable() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(vrel::ui::titleFromExecutable(path), title);
-}
-
-void ToolkitTest::accessKeys_data() {
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("keyed");
-    QTest::newRow("menu bar") << QStringList{"Fichier", "?"} << QStringList{"&Fichier", "?"};
-    QTest::newRow("help menu") << QStringList{"Aide", "Copyright"}
-                               << QStringList{"&Aide", "&Copyright"};
-    QTest::newRow("first letter taken, case ignored")
-        << QStringList{"Aide", "apropos", "PA"} << QStringList{"&Aide", "a&propos", "PA"};
-    QTest::newRow("digits and skipped marks")
-        << QStringList{"1 - Un", "- 1a"} << QStringList{"&1 - Un", "- 1&a"};
-    QTest::newRow("ampersand doubled") << QStringList{"R&D"} << QStringList{"&R&&D"};
-    QTest::newRow("nothing free") << QStringList{"Ab", "ba", "AB"}
-                                  << QStringList{"&Ab", "&ba", "AB"};
-}
-
-void ToolkitTest::accessKeys() {
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, keyed);
-    QCOMPARE(withAccessKeys(captions), keyed);
+void ToolkitTest::applicationTitleOfThisExecutable() {
+    QCOMPARE(applicationTitle(), QStringLiteral("ui_toolkit_tests"));
 }
 
 void ToolkitTest::tooltipTiming() {
@@ -197,15 +152,6 @@ void ToolkitTest::failureCrossesRaisedClicks() {
     innerFails = true;
     QVERIFY_THROWS_EXCEPTION(vrel::Failure, guard.raiseClick(inner));
     QCOMPARE(reports.size(), 1);
-}
-
-void ToolkitTest::failureTextOfOtherExceptions() {
-    QCOMPARE(failureText(std::make_exception_ptr(std::out_of_range("no field named Edit999"))),
-             QStringLiteral("no field named Edit999."));
-    QCOMPARE(failureText(std::make_exception_ptr(vrel::Failure::invalidOperation())),
-             QStringLiteral("Opération en virgule flottante incorrecte."));
-    QCOMPARE(failureText(std::make_exception_ptr(std::runtime_error("fini."))),
-             QStringLiteral("fini."));
 }
 
 void ToolkitTest::defaultReporterShowsAnErrorBox() {

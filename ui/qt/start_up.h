@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "about_window.h"
-#include "help_window.h"
 #include "main_window.h"
+#include "static_form.h"
 
 class QApplication;
 

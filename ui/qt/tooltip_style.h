@@ -4,12 +4,9 @@
 
 namespace vrel::ui {
 
-inline constexpr int kToolTipWakeUpMs = 500;
-inline constexpr int kToolTipShownMs = 2500;
-
 // Qt has no setting for the tooltip delays, so the style answers them: a tooltip comes after
 // 500 ms of rest, and within 2500 ms of one showing the next control's tooltip comes at once.
-// How long a tooltip stays is each widget's toolTipDuration (kToolTipShownMs).
+// How long a tooltip stays is each widget's toolTipDuration (forms::kTooltipShownMs).
 class TooltipTimingStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;

@@ -1,14 +1,16 @@
 #include "tooltip_style.h"
 
+#include "form.h"
+
 namespace vrel::ui {
 
 int TooltipTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                   QStyleHintReturn* returnData) const {
     switch (hint) {
         case SH_ToolTip_WakeUpDelay:
-            return kToolTipWakeUpMs;
+            return forms::kTooltipWakeUpMs;
         case SH_ToolTip_FallAsleepDelay:
-            return kToolTipShownMs;
+            return forms::kTooltipShownMs;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

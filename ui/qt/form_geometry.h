@@ -2,9 +2,18 @@
 
 #include <QRect>
 
+#include "form.h"
+
 class QWidget;
 
 namespace vrel::ui {
+
+constexpr QRect toQRect(const forms::Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+constexpr QPoint toQPoint(const forms::Point& point) {
+    return {point.x, point.y};
+}
 
 // Places a top-level window by its outer rectangle, frame included, as the forms were designed:
 // the frame's top-left corner at outer.topLeft() and, once the window system has framed the

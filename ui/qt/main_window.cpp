@@ -6,27 +6,22 @@
 #include <QScrollArea>
 #include <stdexcept>
 
-#include "access_keys.h"
 #include "form_geometry.h"
+#include "form_renderer.h"
+#include "main_window_form.h"
+#include "menu.h"
 #include "message_boxes.h"
-#include "placement.h"
 #include "qt_text.h"
-#include "surface.h"
 
 namespace vrel::ui {
 
 namespace {
 
-const QString kColourLegend =
-    QStringLiteral("Les sorts en rouge passe la CA , les sorts en vert ne passe pas la CA.");
-const QString kPowerHelp = QStringLiteral(
-    "Les puissances sont les votres , les resistances celles de votre adversaire.Les Morts-Vivant "
-    ", Momies et Squellettes ont une resistance a la Necromancie de 99999. Tous les autres type de "
-    "monstre ont une resistance a la lumiere de 99999.");
+using Handler = void (TVrel::*)();
 
 struct SchoolRunHandler {
     School school;
-    void (TVrel::*handler)();
+    Handler handler;
 };
 
 constexpr std::array<SchoolRunHandler, 6> kSchoolRunHandlers{{
@@ -37,6 +32,26 @@ constexpr std::array<SchoolRunHandler, 6> kSchoolRunHandlers{{
     {School::Necromancy, &TVrel::Button13Click},
     {School::Light, &TVrel::Button9Click},
 }};
+
+Handler schoolRunHandler(School school) {
+    for (const SchoolRunHandler& run : kSchoolRunHandlers) {
+        if (run.school == school)
+            return run.handler;
+    }
+    throw std::logic_error("a school run has no handler");
+}
+
+Handler commandHandler(forms::MenuCommand command) {
+    switch (command) {
+        case forms::MenuCommand::Quit:
+            return &TVrel::Quitter1Click;
+        case forms::MenuCommand::ShowHelpWindow:
+            return &TVrel::CopyRight1Click;
+        case forms::MenuCommand::ShowAboutWindow:
+            return &TVrel::Copyright2Click;
+    }
+    throw std::logic_error("a menu command has no handler");
+}
 
 QPushButton& buttonNamed(const QWidget& window, std::string_view name) {
     auto* button = window.findChild<QPushButton*>(toQString(name));
@@ -54,8 +69,9 @@ QDialog& shown(QDialog* window) {
 }  // namespace
 
 TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("Vrel"));
-    setWindowTitle(toQString(kWindowCaption));
+    const forms::Form& form = forms::mainWindowForm();
+    setObjectName(toQString(form.name));
+    setWindowTitle(toQString(form.caption));
 
     auto* scroller = new QScrollArea(this);
     scroller->setFocusPolicy(Qt::NoFocus);
@@ -63,17 +79,17 @@ TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
     scroller->setWidgetResizable(true);
     auto* canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("Surface"));
-    buildSurface(*canvas, fields_);
+    renderForm(form, *canvas, &fields_);
     scroller->setWidget(canvas);
     setCentralWidget(scroller);
 
     buildMenu();
-    connectButtons();
-    placeByOuterRect(*this, kMainWindowOuter);
+    connectButtons(form);
+    placeByOuterRect(*this, toQRect(form.outer));
 
-    QLineEdit& intelligence = *fields_.find(kIntelligenceField);
-    intelligence.setFocus();
-    intelligence.selectAll();
+    QLineEdit& focused = *fields_.find(form.initialFocus);
+    focused.setFocus();
+    focused.selectAll();
 }
 
 void TVrel::setModalWindows(QDialog& help, QDialog& about) {
@@ -87,42 +103,48 @@ void TVrel::handle(Sender* sender, Signal signal, void (TVrel::*handler)()) {
 }
 
 void TVrel::buildMenu() {
+    const forms::MenuBar& menus = forms::mainMenuBar();
     QMenuBar& bar = *menuBar();
-    bar.setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file = bar.addMenu(QStringLiteral("Fichier"));
-    file->setObjectName(QStringLiteral("Fichier1"));
-    QAction* quit = file->addAction(QStringLiteral("Quitter"));
-    quit->setObjectName(QStringLiteral("Quitter1"));
-    handle(quit, &QAction::triggered, &TVrel::Quitter1Click);
-
-    QMenu* question = bar.addMenu(QStringLiteral("?"));
-    question->setObjectName(QStringLiteral("N1"));
-    QAction* help = question->addAction(QStringLiteral("Aide"));
-    help->setObjectName(QStringLiteral("CopyRight1"));
-    handle(help, &QAction::triggered, &TVrel::CopyRight1Click);
-    QAction* about = question->addAction(QStringLiteral("Copyright"));
-    about->setObjectName(QStringLiteral("Copyright2"));
-    handle(about, &QAction::triggered, &TVrel::Copyright2Click);
-
-    assignAccessKeys(bar);
+    bar.setObjectName(toQString(menus.name));
+    for (const forms::Menu& menu : menus.menus) {
+        QMenu* shownMenu = bar.addMenu(toQString(menu.caption));
+        shownMenu->setObjectName(toQString(menu.name));
+        for (const forms::MenuItem& item : menu.items) {
+            QAction* action = shownMenu->addAction(toQString(item.caption));
+            action->setObjectName(toQString(item.name));
+            handle(action, &QAction::triggered, commandHandler(item.command));
+        }
+    }
 }
 
-void TVrel::connectButtons() {
-    handle(&buttonNamed(*this, kRunButton.name), &QPushButton::clicked, &TVrel::Button15Click);
-    handle(&buttonNamed(*this, kHelpButton.name), &QPushButton::clicked, &TVrel::Button3Click);
-    handle(&buttonNamed(*this, kPowerHelpButton), &QPushButton::clicked, &TVrel::Button1Click);
-    for (const ResultGroupPlace& group : kResultGroups) {
-        handle(&buttonNamed(*this, group.helpButton), &QPushButton::clicked, &TVrel::Button3Click);
-        if (!group.runButton.empty())
-            runButtons_[static_cast<std::size_t>(group.school)] =
-                &buttonNamed(*this, group.runButton);
+void TVrel::connectButtons(const forms::Form& form) {
+    for (const forms::Control& control : form.controls) {
+        switch (control.click) {
+            case forms::Click::None:
+                break;
+            case forms::Click::AllSchoolsRun:
+                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
+                       &TVrel::Button15Click);
+                break;
+            case forms::Click::ColourLegend:
+                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
+                       &TVrel::Button3Click);
+                break;
+            case forms::Click::PowerHelp:
+                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
+                       &TVrel::Button1Click);
+                break;
+            case forms::Click::SchoolRun: {
+                QPushButton& button = buttonNamed(*this, control.name);
+                runButtons_[static_cast<std::size_t>(control.school)] = &button;
+                handle(&button, &QPushButton::clicked, schoolRunHandler(control.school));
+                break;
+            }
+        }
     }
     for (const SchoolRunHandler& run : kSchoolRunHandlers) {
-        QPushButton* button = runButtons_[static_cast<std::size_t>(run.school)];
-        if (button == nullptr)
+        if (runButtons_[static_cast<std::size_t>(run.school)] == nullptr)
             throw std::logic_error("a school run has no button");
-        handle(button, &QPushButton::clicked, run.handler);
     }
 }
 
@@ -157,10 +179,10 @@ void TVrel::Button9Click() {
 }
 
 void TVrel::Button3Click() {
-    showPlainMessage(kColourLegend);
+    showPlainMessage(toQString(forms::kColourLegend));
 }
 void TVrel::Button1Click() {
-    showPlainMessage(kPowerHelp);
+    showPlainMessage(toQString(forms::kPowerHelp));
 }
 
 void TVrel::Quitter1Click() {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "form.h"
 #include "handler_guard.h"
 #include "line_edit_fields.h"
 
@@ -48,7 +49,7 @@ class TVrel : public QMainWindow {
 
   private:
     void buildMenu();
-    void connectButtons();
+    void connectButtons(const forms::Form& form);
     void startSchoolRun(School school);
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, void (TVrel::*handler)());

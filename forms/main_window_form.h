@@ -1,0 +1,29 @@
+#pragma once
+
+// The main window TVrel: the character's statistics, the power and resistance of each school,
+// a grid of results per school, the "Degat" and "Aide" buttons and the copyright notice. The
+// result groups' spell rows come from the spell table, row by row; the rest from small placement
+// tables. The help messages that its "Aide" buttons show are here too.
+
+#include <string_view>
+
+#include "form.h"
+
+namespace vrel::forms {
+
+// Built once, on the first call.
+const Form& mainWindowForm();
+
+// The name of the hidden "Degat" button whose click runs school; throws std::out_of_range for
+// Arcane, which the all-schools run computes itself.
+std::string_view runButtonOf(School school);
+
+// The texts of the two help messages (Click::ColourLegend, Click::PowerHelp).
+inline constexpr std::string_view kColourLegend =
+    "Les sorts en rouge passe la CA , les sorts en vert ne passe pas la CA.";
+inline constexpr std::string_view kPowerHelp =
+    "Les puissances sont les votres , les resistances celles de votre adversaire.Les Morts-Vivant "
+    ", Momies et Squellettes ont une resistance a la Necromancie de 99999. Tous les autres type de "
+    "monstre ont une resistance a la lumiere de 99999.";
+
+}  // namespace vrel::forms

@@ -1,0 +1,48 @@
+#pragma once
+
+// The main window's menu bar, its items' commands, and the rule that gives them access keys.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrel::forms {
+
+// What a menu item does: the main window's handlers Quitter1Click, CopyRight1Click and
+// Copyright2Click.
+enum class MenuCommand { Quit, ShowHelpWindow, ShowAboutWindow };
+
+// Captions are marked for the toolkits' menus: "&" before the access key, any "&" of the
+// caption itself doubled. No item has a shortcut key.
+struct MenuItem {
+    std::string_view name;
+    std::string caption;
+    MenuCommand command;
+};
+
+struct Menu {
+    std::string_view name;
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+struct MenuBar {
+    std::string_view name;
+    std::vector<Menu> menus;
+};
+
+// "Fichier" with "Quitter", "?" with "Aide" and "Copyright"; built once, on the first call.
+const MenuBar& mainMenuBar();
+
+// The access keys of one menu's captions (UTF-8), taken in order: each caption's key is its
+// first letter or digit, case ignored, that no earlier caption has taken. Returns for each
+// caption the byte offset of its key, none when every letter and digit it has is taken.
+std::vector<std::optional<std::size_t>> accessKeyOffsets(
+    std::span<const std::string_view> captions);
+
+// The captions marked with the keys of accessKeyOffsets.
+std::vector<std::string> withAccessKeys(std::span<const std::string_view> captions);
+
+}  // namespace vrel::forms

@@ -1,0 +1,433 @@
+// The forms as described, without a window: the fields the runs use, the places, the Tab order,
+// the menu's access keys, the title rule, and the carrying of failures across raised clicks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "application_title.h"
+#include "failure.h"
+#include "failure_carrier.h"
+#include "main_window_form.h"
+#include "menu.h"
+#include "result_fields.h"
+#include "runs.h"
+#include "static_window_forms.h"
+
+namespace vrel::forms {
+namespace {
+
+using vrel::testing::resultFieldsOf;
+
+std::vector<const Form*> allForms() {
+    return {&mainWindowForm(), &helpWindowForm(), &aboutWindowForm()};
+}
+
+bool isField(ControlKind kind) {
+    return kind == ControlKind::EditableField || kind == ControlKind::ReadOnlyField;
+}
+
+TEST(FormsTest, ControlNamesAreUniqueInEachForm) {
+    for (const Form* form : allForms()) {
+        std::set<std::string_view> names;
+        for (const Control& control : form->controls)
+            EXPECT_TRUE(names.insert(control.name).second) << form->name << ' ' << control.name;
+    }
+}
+
+// Inputs are the editable fields, every other field is read-only, and each field a run reads or
+// writes is there once.
+TEST(FormsTest, EveryRunFieldExistsOnceAndOfItsKind) {
+    std::map<std::string_view, ControlKind> used;
+    for (const InputField& input : kInputFields) used[input.field] = ControlKind::EditableField;
+    for (const Spell& spell : kSpells) {
+        for (std::string_view field : {spell.nameField, spell.minimumField, spell.maximumField})
+            used[field] = ControlKind::ReadOnlyField;
+    }
+    ASSERT_EQ(used.size(), kInputFields.size() + 3 * kSpellCount);
+
+    const Form& form = mainWindowForm();
+    int fields = 0;
+    for (const Control& control : form.controls) {
+        if (!isField(control.kind))
+            continue;
+        ++fields;
+        const auto found = used.find(control.name);
+        const ControlKind expected =
+            found == used.end() ? ControlKind::ReadOnlyField : found->second;
+        EXPECT_EQ(control.kind, expected) << control.name;
+    }
+    EXPECT_EQ(fields, 145);
+    for (const auto& [name, kind] : used) {
+        const auto count =
+            std::count_if(form.controls.begin(), form.controls.end(),
+                          [name = name](const Control& c) { return c.name == name; });
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST(FormsTest, InitialTextsAndSpellRows) {
+    const Form& form = mainWindowForm();
+    for (const InputField& input : kInputFields)
+        EXPECT_EQ(at(form, input.field).text, input.initialText) << input.field;
+    for (const Spell& spell : kSpells) {
+        const Control& name = at(form, spell.nameField);
+        EXPECT_EQ(name.text, spell.displayName);
+        EXPECT_EQ(name.tooltip, spell.tooltipName);
+        const Rgb colour = spell.colour == SpellColour::Red ? Rgb{255, 0, 0} : Rgb{0, 128, 0};
+        EXPECT_EQ(name.textColour, colour);
+        for (std::string_view result : {spell.minimumField, spell.maximumField}) {
+            EXPECT_EQ(at(form, result).text, "0");
+            EXPECT_EQ(at(form, result).parent, name.parent) << result;
+            EXPECT_EQ(at(form, result).rect.top, name.rect.top) << result;
+        }
+        EXPECT_EQ(name.rect.top, 40 + 21 * (spell.row - 1)) << spell.nameField;
+    }
+    // Tooltips and colours are the spell names' only.
+    for (const Control& control : form.controls) {
+        const bool spellName = std::any_of(kSpells.begin(), kSpells.end(), [&](const Spell& s) {
+            return s.nameField == control.name;
+        });
+        EXPECT_EQ(!control.tooltip.empty(), spellName) << control.name;
+        EXPECT_EQ(control.textColour.has_value(), spellName) << control.name;
+    }
+}
+
+// Every container comes before what it holds, and every control lies inside its container.
+TEST(FormsTest, ControlsLieInsideTheirGroups) {
+    for (const Form* form : allForms()) {
+        std::map<std::string_view, Rect> containers;
+        for (const Control& control : form->controls) {
+            if (!control.parent.empty()) {
+                const auto parent = containers.find(control.parent);
+                ASSERT_NE(parent, containers.end()) << control.name << " in " << control.parent;
+                const Rect client{0, 0, parent->second.width, parent->second.height};
+                EXPECT_TRUE(client.contains(control.rect)) << control.name;
+            } else {
+                EXPECT_TRUE(
+                    Rect(0, 0, form->outer.width, form->outer.height).contains(control.rect))
+                    << form->name << ' ' << control.name;
+            }
+            if (control.kind == ControlKind::Group)
+                containers[control.name] = control.rect;
+        }
+    }
+}
+
+// Two controls of one container share at most a border line (the grids put neighbouring boxes
+// one pixel into each other, as designed). Only the parchment tiles overlap: they lie under the
+// labels, and the About window's two rows of tiles overlap by design.
+TEST(FormsTest, NoTwoControlsOfAContainerOverlap) {
+    for (const Form* form : allForms()) {
+        for (std::size_t i = 0; i < form->controls.size(); ++i) {
+            const Control& a = form->controls[i];
+            for (std::size_t j = i + 1; j < form->controls.size(); ++j) {
+                const Control& b = form->controls[j];
+                if (a.parent != b.parent || a.kind == ControlKind::Tile ||
+                    b.kind == ControlKind::Tile)
+                    continue;
+                const Rect shared = a.rect.intersected(b.rect);
+                EXPECT_TRUE(shared.width <= 1 || shared.height <= 1)
+                    << form->name << ' ' << a.name << ' ' << b.name;
+            }
+        }
+    }
+}
+
+std::vector<std::string> edits(std::initializer_list<int> numbers) {
+    std::vector<std::string> names;
+    for (int number : numbers) names.push_back("Edit" + std::to_string(number));
+    return names;
+}
+
+std::vector<std::string> editRange(int first, int last, std::set<int> except = {}) {
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number) {
+        if (!except.count(number))
+            names.push_back("Edit" + std::to_string(number));
+    }
+    return names;
+}
+
+TEST(FormsTest, TabOrder) {
+    std::vector<std::string> expected;
+    const auto append = [&expected](const std::vector<std::string>& names) {
+        expected.insert(expected.end(), names.begin(), names.end());
+    };
+    append(edits({1, 2, 6, 7, 111, 112}));
+    append(edits({15, 16, 17, 19, 20, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}));
+    expected.push_back("Button1");
+    append(editRange(3, 14, {6, 7}));  // Fire
+    append(editRange(35, 56));
+    append(editRange(57, 85));                 // Water
+    append(editRange(86, 106, {100}));         // Air
+    append(edits({100, 107, 108, 109, 110}));  // Light
+    append(edits({113, 114, 115, 126, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125}));
+    append(editRange(127, 140));  // Necromancy
+    expected.push_back("Button14");
+    expected.push_back("Button15");
+    append(editRange(141, 145));  // Arcane last
+
+    const std::vector<std::string_view> sequence = tabSequence(mainWindowForm());
+    EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.end()), expected);
+    EXPECT_EQ(mainWindowForm().initialFocus, "Edit1");
+
+    for (const Form* form : {&helpWindowForm(), &aboutWindowForm()})
+        EXPECT_TRUE(tabSequence(*form).empty()) << form->name;
+}
+
+TEST(FormsTest, ButtonsRunTheirHandlers) {
+    const Form& form = mainWindowForm();
+    std::map<std::string_view, Click> clicks;
+    for (const Control& control : form.controls) {
+        if (control.kind == ControlKind::Button || control.kind == ControlKind::HiddenButton)
+            clicks[control.name] = control.click;
+        else
+            EXPECT_EQ(control.click, Click::None) << control.name;
+    }
+    const std::map<std::string_view, Click> expected{
+        {"Button15", Click::AllSchoolsRun}, {"Button1", Click::PowerHelp},
+        {"Button14", Click::ColourLegend},  {"Button3", Click::ColourLegend},
+        {"Button4", Click::ColourLegend},   {"Button6", Click::ColourLegend},
+        {"Button8", Click::ColourLegend},   {"Button10", Click::ColourLegend},
+        {"Button12", Click::ColourLegend},  {"Button16", Click::ColourLegend},
+        {"Button2", Click::SchoolRun},      {"Button5", Click::SchoolRun},
+        {"Button7", Click::SchoolRun},      {"Button9", Click::SchoolRun},
+        {"Button11", Click::SchoolRun},     {"Button13", Click::SchoolRun},
+    };
+    EXPECT_EQ(clicks, expected);
+
+    const std::map<School, std::string_view> runButtons{
+        {School::Fire, "Button2"},   {School::Water, "Button5"},       {School::Air, "Button7"},
+        {School::Earth, "Button11"}, {School::Necromancy, "Button13"}, {School::Light, "Button9"}};
+    for (const auto& [school, button] : runButtons) {
+        EXPECT_EQ(runButtonOf(school), button);
+        EXPECT_EQ(at(form, button).kind, ControlKind::HiddenButton);
+        EXPECT_EQ(at(form, button).parent, at(form, spellsOf(school).front().nameField).parent);
+    }
+    EXPECT_THROW(runButtonOf(School::Arcane), std::out_of_range);
+}
+
+TEST(FormsTest, MenuAndItsAccessKeys) {
+    const MenuBar& bar = mainMenuBar();
+    EXPECT_EQ(bar.name, "MainMenu1");
+    ASSERT_EQ(bar.menus.size(), 2u);
+    EXPECT_EQ(bar.menus[0].name, "Fichier1");
+    EXPECT_EQ(bar.menus[0].caption, "&Fichier");
+    EXPECT_EQ(bar.menus[1].name, "N1");
+    EXPECT_EQ(bar.menus[1].caption, "?");
+    struct Item {
+        std::string_view name;
+        std::string caption;
+        MenuCommand command;
+        bool operator==(const Item&) const = default;
+    };
+    std::vector<Item> items;
+    for (const Menu& menu : bar.menus) {
+        for (const MenuItem& item : menu.items)
+            items.push_back({item.name, item.caption, item.command});
+    }
+    EXPECT_EQ(items,
+              (std::vector<Item>{{"Quitter1", "&Quitter", MenuCommand::Quit},
+                                 {"CopyRight1", "&Aide", MenuCommand::ShowHelpWindow},
+                                 {"Copyright2", "&Copyright", MenuCommand::ShowAboutWindow}}));
+    EXPECT_EQ(bar.menus[0].items.size(), 1u);
+}
+
+struct AccessKeyCase {
+    const char* name;
+    std::vector<std::string_view> captions;
+    std::vector<std::string> keyed;
+};
+
+void PrintTo(const AccessKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AccessKeysTest : public ::testing::TestWithParam<AccessKeyCase> {};
+
+TEST_P(AccessKeysTest, FirstFreeLetterOrDigit) {
+    EXPECT_EQ(withAccessKeys(GetParam().captions), GetParam().keyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AccessKeysTest,
+    ::testing::Values(
+        AccessKeyCase{"MenuBar", {"Fichier", "?"}, {"&Fichier", "?"}},
+        AccessKeyCase{"HelpMenu", {"Aide", "Copyright"}, {"&Aide", "&Copyright"}},
+        AccessKeyCase{
+            "FirstLetterTakenCaseIgnored", {"Aide", "apropos", "PA"}, {"&Aide", "a&propos", "PA"}},
+        AccessKeyCase{"DigitsAndSkippedMarks", {"1 - Un", "- 1a"}, {"&1 - Un", "- 1&a"}},
+        AccessKeyCase{"AmpersandDoubled", {"R&D"}, {"&R&&D"}},
+        AccessKeyCase{"NothingFree", {"Ab", "ba", "AB"}, {"&Ab", "&ba", "AB"}},
+        AccessKeyCase{"AccentedLettersFoldedWhole",
+                      {"\xC3\x89t\xC3\xA9", "\xC3\xA9toile", "\xC3\x89T\xC3\x89"},
+                      {"&\xC3\x89t\xC3\xA9", "\xC3\xA9&toile", "\xC3\x89T\xC3\x89"}}),
+    [](const ::testing::TestParamInfo<AccessKeyCase>& row) { return row.param.name; });
+
+TEST(AccessKeyOffsetsTest, AreBytes) {
+    const std::vector<std::string_view> captions{"\xC3\xA9t\xC3\xA9", "\xC3\xA9l\xC3\xA8ve", "?"};
+    EXPECT_EQ(accessKeyOffsets(captions),
+              (std::vector<std::optional<std::size_t>>{0, 2, std::nullopt}));
+}
+
+struct TitleCase {
+    const char* name;
+    std::string_view path;
+    std::string_view title;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleTest, FromExecutable) {
+    EXPECT_EQ(titleFromExecutable(GetParam().path), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, TitleTest,
+    ::testing::Values(TitleCase{"UpperCase", "SPELLS.EXE", "Spells"},
+                      TitleCase{"CutAtTheFirstDot", "Calc.old.exe", "Calc"},
+                      TitleCase{"UnixDirectory", "/usr/local/bin/Thaumix", "Thaumix"},
+                      TitleCase{"WindowsDirectory", "C:\\Jeux.v2\\VREL.EXE", "Vrel"},
+                      TitleCase{"MixedSeparators", "C:/Jeux\\bin.d/SORTS.EXE", "Sorts"},
+                      TitleCase{"FirstCharacterKept", "thAUMIX", "thaumix"},
+                      TitleCase{"AccentedFirstKept",
+                                "\xC3\x89"
+                                "CLAIR.exe",
+                                "\xC3\x89"
+                                "clair"},
+                      TitleCase{"AccentedLowered", "CAF\xC3\x89_\xC3\x86.EXE",
+                                "Caf\xC3\xA9_\xC3\xA6"},
+                      TitleCase{"GreekAndCyrillic", "\xCE\xA3\xCE\xA0\xCE\x95\xD0\x96\xD0\x81.exe",
+                                "\xCE\xA3\xCF\x80\xCE\xB5\xD0\xB6\xD1\x91"},
+                      TitleCase{"MalformedBytesKept",
+                                "AB\xFF"
+                                "C",
+                                "Ab\xFF"
+                                "c"},
+                      TitleCase{"NothingBeforeTheDot", "/opt/.hidden", ""},
+                      TitleCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<TitleCase>& row) { return row.param.name; });
+
+// A small stand-in for a toolkit: clicking a button runs its handler through the carrier, as the
+// front ends' buttons do.
+class FailureCarrierTest : public ::testing::Test {
+  protected:
+    void click(const std::function<void()>& handler) { carrier.run(handler); }
+    void raiseClick(const std::function<void()>& handler) {
+        carrier.raiseClick([&] { click(handler); });
+    }
+
+    std::vector<std::string> reports;
+    FailureCarrier carrier{[this](const std::string& text) { reports.push_back(text); }};
+};
+
+TEST_F(FailureCarrierTest, FailureInAClickedHandlerIsReportedOnce) {
+    int afterFailure = 0;
+    click([&] {
+        throw Failure::notAnInteger("abc");
+        ++afterFailure;
+    });
+    EXPECT_EQ(reports, std::vector<std::string>{"'abc' n'est pas une valeur entière correcte."});
+    EXPECT_EQ(afterFailure, 0);
+    click([] {});
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// The visible button raises the hidden one's click, as "Degat" starts the school runs; a failure
+// in the hidden one's handler must end the visible one's handler and be reported once.
+TEST_F(FailureCarrierTest, FailureCrossesRaisedClicks) {
+    std::vector<std::string> steps;
+    bool innerFails = true;
+    const auto inner = [&] {
+        steps.push_back("inner");
+        if (innerFails)
+            throw Failure::divisionByZero();
+    };
+    const auto outer = [&] {
+        steps.push_back("outer");
+        raiseClick(inner);
+        steps.push_back("after inner");
+    };
+
+    click(outer);
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_EQ(reports, std::vector<std::string>{"Division par zéro en virgule flottante."});
+
+    // Nothing is left over from the failure: the next run goes through.
+    steps.clear();
+    innerFails = false;
+    click(outer);
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer", "inner", "after inner"}));
+    EXPECT_EQ(reports.size(), 1u);
+
+    // Raised from code that is not itself a handler, the failure comes out of raiseClick.
+    innerFails = true;
+    EXPECT_THROW(raiseClick(inner), Failure);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// A toolkit whose click itself throws: the failure comes out of raiseClick, and later failures
+// in clicked handlers are reported again, not carried.
+TEST_F(FailureCarrierTest, FailingRaiseLeavesNothingBehind) {
+    EXPECT_THROW(carrier.raiseClick([] { throw std::runtime_error("no such button"); }),
+                 std::runtime_error);
+    click([] { throw Failure::invalidOperation(); });
+    EXPECT_EQ(reports, std::vector<std::string>{"Opération en virgule flottante incorrecte."});
+}
+
+// The all-schools run over a plain store, its school runs raised as clicks: a failure in the
+// Water run leaves the Arcane and Fire results written, ends the run, and is reported once.
+TEST_F(FailureCarrierTest, AllSchoolsRunEndsAtTheFailingSchool) {
+    FieldStore fields;
+    for (const Spell& spell : kSpells) {
+        fields.setText(spell.minimumField, "old");
+        fields.setText(spell.maximumField, "old");
+    }
+    const auto degat = [&] {
+        runAllSchools(fields, [&](School school) {
+            raiseClick([&fields, school] { runSchool(school, fields); });
+        });
+    };
+    const auto written = [&] {
+        std::set<std::string> changed;
+        for (const Spell& spell : kSpells) {
+            for (std::string_view field : {spell.minimumField, spell.maximumField}) {
+                if (fields.text(field) != "old")
+                    changed.emplace(field);
+            }
+        }
+        return changed;
+    };
+
+    fields.setText("Edit22", "0");
+    click(degat);
+    EXPECT_EQ(reports, std::vector<std::string>{"Division par zéro en virgule flottante."});
+    EXPECT_EQ(written(), resultFieldsOf({School::Arcane, School::Fire}));
+
+    fields.setText("Edit22", "100");
+    click(degat);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(written().size(), 2 * kSpellCount);
+}
+
+TEST(FailureTextTest, OtherExceptionsGetTheFullStopRuleToo) {
+    EXPECT_EQ(failureText(std::make_exception_ptr(std::out_of_range("no field named Edit999"))),
+              "no field named Edit999.");
+    EXPECT_EQ(failureText(std::make_exception_ptr(Failure::invalidOperation())),
+              "Opération en virgule flottante incorrecte.");
+    EXPECT_EQ(failureText(std::make_exception_ptr(std::runtime_error("fini."))), "fini.");
+    EXPECT_EQ(failureText(std::make_exception_ptr(42)), "Exception inconnue.");
+}
+
+}  // namespace
+}  // namespace vrel::forms

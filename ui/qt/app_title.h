@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace vrel::ui {
+
+// The title of the running executable, by the title rule of the forms: the title that the
+// program's message boxes carry.
+QString applicationTitle();
+
+}  // namespace vrel::ui

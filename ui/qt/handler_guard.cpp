@@ -1,0 +1,31 @@
+#include "handler_guard.h"
+
+#include <QAbstractButton>
+
+#include "message_boxes.h"
+
+namespace vrel::ui {
+
+namespace {
+
+forms::FailureCarrier::Reporter inUtf8(HandlerGuard::Reporter reporter) {
+    return [reporter = std::move(reporter)](const std::string& text) {
+        reporter(QString::fromStdString(text));
+    };
+}
+
+}  // namespace
+
+HandlerGuard::HandlerGuard() : HandlerGuard(showErrorMessage) {}
+
+HandlerGuard::HandlerGuard(Reporter reporter) : carrier_(inUtf8(std::move(reporter))) {}
+
+void HandlerGuard::setReporter(Reporter reporter) {
+    carrier_.setReporter(inUtf8(std::move(reporter)));
+}
+
+void HandlerGuard::raiseClick(QAbstractButton& button) {
+    carrier_.raiseClick([&button] { button.click(); });
+}
+
+}  // namespace vrel::ui
