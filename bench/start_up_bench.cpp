@@ -1,0 +1,145 @@
+// Start-up of the program beside the least Qt Widgets window, measured from outside: each run
+// forks and execs start_up_probe, times from exec to the MapNotify of its first top-level window
+// on the X server, reads the process's resident memory at that moment, and kills it, so that
+// neither the first paint nor the teardown is counted. The two kinds of run alternate, so that a
+// change in the machine's load touches both alike. Needs an X server without a window manager
+// (a manager reparents the windows and adds its own work):
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/start_up_bench [runs of each, default 40]
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double milliseconds;
+    long residentKiB;
+};
+
+// The resident set of a process, from /proc; -1 when it cannot be read.
+long residentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+class Display {
+  public:
+    Display() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) {
+            std::fprintf(stderr, "start_up_bench: no X server (run it under xvfb-run)\n");
+            std::exit(2);
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    Display(const Display&) = delete;
+    ~Display() { xcb_disconnect(connection_); }
+
+    // Waits for a top-level window that is not override-redirect (not a tooltip or a menu) to be
+    // mapped; false if the connection breaks.
+    bool waitForMappedWindow() {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(connection_)) {
+            const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+                                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (mapped)
+                return true;
+        }
+        return false;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+};
+
+Sample measure(Display& display, const char* probe, const char* kind) {
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(probe, probe, kind, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0 || !display.waitForMappedWindow()) {
+        std::fprintf(stderr, "start_up_bench: %s %s did not map a window\n", probe, kind);
+        std::exit(1);
+    }
+    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const long resident = residentKiB(child);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return {elapsed, resident};
+}
+
+template <typename Member>
+double median(std::vector<Sample> samples, Member member) {
+    std::sort(samples.begin(), samples.end(),
+              [member](const Sample& a, const Sample& b) { return a.*member < b.*member; });
+    const std::size_t middle = samples.size() / 2;
+    const double upper = static_cast<double>(samples[middle].*member);
+    if (samples.size() % 2 != 0)
+        return upper;
+    return (static_cast<double>(samples[middle - 1].*member) + upper) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 40;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: start_up_bench [runs of each, at least 1]\n");
+        return 2;
+    }
+    // The probe lies beside this program.
+    std::string probe = argv[0];
+    probe = probe.substr(0, probe.find_last_of('/') + 1) + "start_up_probe";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Qt warns at every start without one, as under xvfb-run as root.
+    char runtimeDir[] = "/tmp/start_up_bench.XXXXXX";
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeDir) != nullptr)
+        setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+
+    Display display;
+    measure(display, probe.c_str(), "least");  // warms the file cache; not counted
+    measure(display, probe.c_str(), "program");
+    std::vector<Sample> program, least;
+    for (int n = 0; n < runs; ++n) {
+        program.push_back(measure(display, probe.c_str(), "program"));
+        least.push_back(measure(display, probe.c_str(), "least"));
+    }
+    const double programMs = median(program, &Sample::milliseconds);
+    const double leastMs = median(least, &Sample::milliseconds);
+    const double programKiB = median(program, &Sample::residentKiB);
+    const double leastKiB = median(least, &Sample::residentKiB);
+    std::printf("runs of each:            %d (alternating)\n", runs);
+    std::printf("time to mapped window:   program %.1f ms, least window %.1f ms, ratio %.3f\n",
+                programMs, leastMs, programMs / leastMs);
+    std::printf("resident memory then:    program %.0f KiB, least window %.0f KiB, ratio %.3f\n",
+                programKiB, leastKiB, programKiB / leastKiB);
+    if (std::getenv("XDG_RUNTIME_DIR") == std::string_view(runtimeDir))
+        rmdir(runtimeDir);
+}
