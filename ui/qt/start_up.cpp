@@ -11,6 +11,18 @@
 
 namespace vrel::ui {
 
+namespace {
+
+// The .ico's five images, in its order, from their PNG copies.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const char* image : {"48-8", "32-8", "32-4", "16-4", "32-1"})
+        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(QLatin1String(image)));
+    return icon;
+}
+
+}  // namespace
+
 ShowCommand showCommandFromWindows(int showWindow) {
     constexpr int kShowMaximized = 3;
     constexpr int kShowMinimizedNoActivate = 7;
@@ -56,7 +68,7 @@ Program::Program() {
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command) {
     // The arithmetic is exact in software, so no floating-point environment is set up here.
     application.setStyle(new TooltipTimingStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/thaumix.ico")));
+    QApplication::setWindowIcon(applicationIcon());
     auto program = std::make_unique<Program>();
     showAsStarted(program->vrel, command);
     return program;

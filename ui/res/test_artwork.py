@@ -16,8 +16,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = HERE
+ICO_IMAGES = [(48, 8), (32, 8), (32, 4), (16, 4), (32, 1)]
+WINDOW_ICONS = ['window-icon/%d-%d.png' % image for image in ICO_IMAGES]
 GENERATED = ['parchment.bmp', 'thaumix.ico', 'icons/16.png', 'icons/32.png', 'icons/48.png',
-             'icons/256.png', 'icons/thaumix.svg']
+             'icons/256.png', 'icons/thaumix.svg'] + WINDOW_ICONS
 
 
 def read(name):
@@ -100,7 +102,7 @@ class IconTest(unittest.TestCase):
         self.images = ico_images(self.data)
 
     def test_directory_holds_the_five_images_back_to_back(self):
-        wanted = [(48, 8), (32, 8), (32, 4), (16, 4), (32, 1)]
+        wanted = ICO_IMAGES
         self.assertEqual([(e[0], e[5]) for e, *_ in self.images], wanted)
         end = 6 + 16 * len(wanted)
         for (w, h, colours, reserved, planes, bits, length, offset), header, *_ in self.images:
@@ -140,6 +142,16 @@ class IconTest(unittest.TestCase):
                 self.assertEqual(pal, vga)
             if entry[5] == 1:
                 self.assertEqual(pal, [(0, 0, 0), (255, 255, 255)])
+
+
+    def test_window_icon_pngs_hold_the_same_pixels(self):
+        for name, (entry, _, pal, indices, clear) in zip(WINDOW_ICONS, self.images):
+            with self.subTest(file=name):
+                w, h, rows = png_rgba(read(name))
+                self.assertEqual((w, h), (entry[0], entry[0]))
+                expected = [[(0, 0, 0, 0) if clear[y][x] else pal[indices[y][x]] + (255,)
+                             for x in range(w)] for y in range(w)]
+                self.assertEqual(rows, expected)
 
 
 class ParchmentTest(unittest.TestCase):
