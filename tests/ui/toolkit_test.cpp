@@ -3,6 +3,7 @@
 // rules themselves are checked without Qt, in tests/forms_test.cpp.
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -10,9 +11,11 @@
 
 #include "app_title.h"
 #include "failure.h"
+#include "form_font.h"
 #include "handler_guard.h"
 #include "message_boxes.h"
 #include "modal.h"
+#include "qt_text.h"
 #include "start_up.h"
 #include "tooltip_style.h"
 
@@ -33,6 +36,7 @@ class ToolkitTest : public QObject {
     void defaultReporterShowsAnErrorBox();
     void showCommand_data();
     void showCommand();
+    void formFontsResolveAsTheirFamilyLists();
 };
 
 void ToolkitTest::applicationTitleOfThisExecutable() {
@@ -189,6 +193,23 @@ void ToolkitTest::showCommand() {
     QFETCH(int, showWindow);
     QFETCH(int, command);
     QCOMPARE(int(showCommandFromWindows(showWindow)), command);
+}
+
+// The family looked up once must be the one Qt itself takes from the whole list.
+void ToolkitTest::formFontsResolveAsTheirFamilyLists() {
+    for (const vrel::forms::Typeface typeface :
+         {vrel::forms::Typeface::Form, vrel::forms::Typeface::Parchment}) {
+        const vrel::forms::Font font{typeface, 13};
+        QFont fromList;
+        QStringList families;
+        for (std::string_view family : font.families()) families << toQString(family);
+        fromList.setFamilies(families);
+        fromList.setStyleHint(typeface == vrel::forms::Typeface::Form ? QFont::SansSerif
+                                                                      : QFont::AnyStyle);
+        fromList.setPixelSize(13);
+        QCOMPARE(QFontInfo(qtFont(font)).family(), QFontInfo(fromList).family());
+        QCOMPARE(QFontInfo(qtFont(font)).pixelSize(), 13);
+    }
 }
 
 QTEST_MAIN(ToolkitTest)
