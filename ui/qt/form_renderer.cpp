@@ -58,7 +58,9 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
             return new QGroupBox(text, &parent);
         case forms::ControlKind::EditableField:
         case forms::ControlKind::ReadOnlyField: {
-            auto* edit = new QLineEdit(text, &parent);
+            // Made empty, then given its text: the text is laid out once instead of twice.
+            auto* edit = new QLineEdit(&parent);
+            edit->setText(text);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);
             return edit;
         }
