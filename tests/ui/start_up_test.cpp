@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -46,7 +47,12 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
          {static_cast<StaticForm*>(&program->form5), static_cast<StaticForm*>(&program->form6)}) {
         QVERIFY(!form->isVisible());
         QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        // Built before the event loop takes any input, and built once.
+        QVERIFY(form->hasContent());
     }
+    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
+    program->form6.buildContent();
+    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
 }
 
 void StartUpTest::showsAsStarted_data() {

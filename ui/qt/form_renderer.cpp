@@ -58,7 +58,8 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
             return new QGroupBox(text, &parent);
         case forms::ControlKind::EditableField:
         case forms::ControlKind::ReadOnlyField: {
-            // Made empty, then given its text: the text is laid out once instead of twice.
+            // Made empty, then given its text: measured cheaper at start-up than the
+            // constructor that takes the text.
             auto* edit = new QLineEdit(&parent);
             edit->setText(text);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);

@@ -61,7 +61,7 @@ void showAsStarted(QWidget& window, ShowCommand command) {
     }
 }
 
-Program::Program() {
+Program::Program(StaticForm::Content staticContent) : form5(staticContent), form6(staticContent) {
     vrel.setModalWindows(form6, form5);
 }
 
@@ -69,8 +69,13 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
     // The arithmetic is exact in software, so no floating-point environment is set up here.
     application.setStyle(new TooltipTimingStyle);
     QApplication::setWindowIcon(applicationIcon());
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<Program>(StaticForm::Content::Later);
     showAsStarted(program->vrel, command);
+    // The main window reaches the screen before the About and Help windows' content is built;
+    // input waits in the queue until the event loop, so it cannot reach the menu before then.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    program->form5.buildContent();
+    program->form6.buildContent();
     return program;
 }
 

@@ -21,9 +21,10 @@ ShowCommand startupShowCommand();
 void showAsStarted(QWidget& window, ShowCommand command);
 
 // The program's windows, each created once in this order (the main window first, then About and
-// Help, hidden) and living until the program ends.
+// Help, hidden) and living until the program ends. With StaticForm::Content::Later the About and
+// Help windows wait for their tiles and labels until buildContent().
 struct Program {
-    Program();
+    explicit Program(StaticForm::Content staticContent = StaticForm::Content::Now);
 
     TVrel vrel;
     TForm5 form5;
@@ -31,7 +32,8 @@ struct Program {
 };
 
 // Start-up up to the event loop: tooltip timing for the whole program, the windows, the main
-// window shown as command asks.
+// window shown as command asks and sent to the screen, then the About and Help windows' content,
+// all before any input is taken.
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command);
 
 // Start-up, then the event loop until the main window closes; returns the exit code, 0.

@@ -10,9 +10,10 @@
 
 namespace vrel::ui {
 
-StaticForm::StaticForm(const forms::Form& form, QWidget* parent)
+StaticForm::StaticForm(const forms::Form& form, Content content, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      form_(&form),
       surface_(new QWidget) {
     setObjectName(toQString(form.name));
     setWindowTitle(toQString(form.caption));
@@ -27,11 +28,26 @@ StaticForm::StaticForm(const forms::Form& form, QWidget* parent)
     layout->addWidget(scroller);
 
     placeByOuterRect(*this, toQRect(form.outer));
-    renderForm(form, *surface_, nullptr);
+    if (content == Content::Now)
+        buildContent();
 }
 
-TForm5::TForm5(QWidget* parent) : StaticForm(forms::aboutWindowForm(), parent) {}
+void StaticForm::buildContent() {
+    if (form_ == nullptr)
+        return;
+    renderForm(*form_, *surface_, nullptr);
+    form_ = nullptr;
+}
 
-TForm6::TForm6(QWidget* parent) : StaticForm(forms::helpWindowForm(), parent) {}
+void StaticForm::showEvent(QShowEvent* event) {
+    buildContent();
+    QDialog::showEvent(event);
+}
+
+TForm5::TForm5(Content content, QWidget* parent)
+    : StaticForm(forms::aboutWindowForm(), content, parent) {}
+
+TForm6::TForm6(Content content, QWidget* parent)
+    : StaticForm(forms::helpWindowForm(), content, parent) {}
 
 }  // namespace vrel::ui

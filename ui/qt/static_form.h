@@ -10,27 +10,42 @@ namespace vrel::ui {
 // ordinary resizable frame with minimise and maximise boxes, parchment tiles under transparent
 // labels, on a surface that scrolls when the window is smaller than they need. Closing it hides
 // it; it is shown again, never re-created, and reopens where and as large as it was left.
+//
+// The window itself is made at once; its tiles and labels (the parchment decoded, the labels'
+// font resolved) may wait for buildContent(), so that start-up can put the main window on the
+// screen first. Showing the window builds them in any case.
 class StaticForm : public QDialog {
   public:
-    explicit StaticForm(const forms::Form& form, QWidget* parent = nullptr);
+    enum class Content { Now, Later };
+
+    explicit StaticForm(const forms::Form& form, Content content = Content::Now,
+                        QWidget* parent = nullptr);
+
+    // Builds the tiles and labels the first time; does nothing afterwards.
+    void buildContent();
+    bool hasContent() const { return form_ == nullptr; }
 
     // Where the window's controls go, in pixels relative to the client area.
     QWidget& surface() { return *surface_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    const forms::Form* form_;  // until the content is built
     QWidget* surface_;
 };
 
 // The About window, shown from the "?" menu's "Copyright".
 class TForm5 : public StaticForm {
   public:
-    explicit TForm5(QWidget* parent = nullptr);
+    explicit TForm5(Content content = Content::Now, QWidget* parent = nullptr);
 };
 
 // The Help window, shown from the "?" menu's "Aide".
 class TForm6 : public StaticForm {
   public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit TForm6(Content content = Content::Now, QWidget* parent = nullptr);
 };
 
 }  // namespace vrel::ui
