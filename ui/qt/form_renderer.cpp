@@ -12,6 +12,7 @@
 #include "form_font.h"
 #include "form_geometry.h"
 #include "qt_text.h"
+#include "single_line_edit.h"
 
 namespace vrel::ui {
 
@@ -58,12 +59,16 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
             return new QGroupBox(text, &parent);
         case forms::ControlKind::EditableField:
         case forms::ControlKind::ReadOnlyField: {
-            auto* edit = new QLineEdit(text, &parent);
+            auto* edit = new SingleLineEdit(text, &parent);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);
             return edit;
         }
-        case forms::ControlKind::Button:
-            return new QPushButton(text, &parent);
+        case forms::ControlKind::Button: {
+            // Return and keypad Enter press the focused button, as Space does.
+            auto* push = new QPushButton(text, &parent);
+            push->setAutoDefault(true);
+            return push;
+        }
         case forms::ControlKind::HiddenButton: {
             // Raised from code only: never shown, never reached from the keyboard.
             auto* push = new QPushButton(text, &parent);
