@@ -1,6 +1,8 @@
 // The main window: its start-up state, "Degat" and its failures, the keyboard, the menu, the help
 // messages, the tooltips, and checks of the placement that catch real faults.
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -78,6 +82,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -103,6 +108,16 @@ class MainWindowTest : public QObject {
     void controlsLieInsideTheirGroupsWithoutOverlapping();
     void everySpellNameFitsItsField();
     void scrollsWhenSmallerThanItsControls();
+    void resultsShowFromTheirFirstCharacter();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
+    void loneAltAndF10HighlightTheFirstMenu_data();
+    void loneAltAndF10HighlightTheFirstMenu();
+    void pasteKeepsTheFirstLine_data();
+    void pasteKeepsTheFirstLine();
+    void pastedLineBreakIsNoFailure();
+    void contextMenuIsFrench_data();
+    void contextMenuIsFrench();
 
   private:
     void setResultsTo(const QString& text);
@@ -113,6 +128,10 @@ class MainWindowTest : public QObject {
     std::unique_ptr<Program> program_;
     QStringList reports_;
 };
+
+void MainWindowTest::initTestCase() {
+    loadQtTranslations(*qApp);
+}
 
 void MainWindowTest::init() {
     program_ = std::make_unique<Program>();
@@ -600,6 +619,212 @@ void MainWindowTest::scrollsWhenSmallerThanItsControls() {
     scroller->horizontalScrollBar()->setValue(100);
     QCOMPARE(fireGroup.mapTo(&program_->vrel, QPoint(0, 0)), before - QPoint(100, 0));
     QCOMPARE(fireGroup.geometry(), QRect(144, 0, 205, 257));  // controls keep their places
+}
+
+// After a run, a result wider than its field shows its first digits, as a native edit control does.
+void MainWindowTest::resultsShowFromTheirFirstCharacter() {
+    edit("Edit2").setText(QStringLiteral("2147483536"));
+    edit("Edit30").setText(QStringLiteral("64"));
+    edit("Edit31").setText(QStringLiteral("1"));
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    QCOMPARE(reports_, QStringList{});
+    const QLineEdit& lightMinimum = edit("Edit107");
+    QCOMPARE(lightMinimum.text(), QStringLiteral("838488366986795520"));
+    QVERIFY(lightMinimum.fontMetrics().horizontalAdvance(lightMinimum.text()) >
+            lightMinimum.width());
+    for (const Spell& spell : kSpells) {
+        for (std::string_view field : {spell.minimumField, spell.maximumField})
+            QVERIFY2(edit(field).cursorPosition() == 0, std::string(field).c_str());
+    }
+}
+
+void MainWindowTest::returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("showsMessage");
+    QTest::newRow("Degat, Return") << "Button15" << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Degat, keypad Enter")
+        << "Button15" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Aide, Return") << "Button14" << int(Qt::Key_Return) << 0 << true;
+    QTest::newRow("power Aide, keypad Enter")
+        << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+}
+
+void MainWindowTest::returnAndEnterPressTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, showsMessage);
+    QPushButton& pressed = this->button(qPrintable(button));
+    pressed.setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(&pressed, &QPushButton::clicked);
+    const auto press = [&] {
+        QTest::keyClick(&pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    if (showsMessage) {
+        QVERIFY(vrel::ui::testing::whileModal(press, [](QWidget&) {}));
+    } else {
+        setResultsTo(QStringLiteral("old"));
+        press();
+        QCOMPARE(resultFieldsChangedFrom(QStringLiteral("old")).size(), 2 * kSpellCount);
+    }
+    QCOMPARE(clicks.count(), 1);
+}
+
+// A lone Alt or F10 highlights "Fichier" without opening it; Escape goes back to the field with
+// its selection as it was, so that the next digit typed replaces the selection.
+void MainWindowTest::loneAltAndF10HighlightTheFirstMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("Alt, selected forwards") << int(Qt::Key_Alt) << 1 << 4;
+    QTest::newRow("F10, selected backwards") << int(Qt::Key_F10) << 4 << 1;
+    QTest::newRow("F10, caret only") << int(Qt::Key_F10) << 2 << 2;
+}
+
+void MainWindowTest::loneAltAndF10HighlightTheFirstMenu() {
+    QFETCH(int, key);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QLineEdit& wisdom = edit("Edit2");
+    wisdom.setFocus(Qt::MouseFocusReason);
+    wisdom.setText(QStringLiteral("12345"));
+    wisdom.setSelection(anchor, caret - anchor);
+    const QString selected = wisdom.selectedText();
+    auto* bar = program_->vrel.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* file = program_->vrel.findChild<QMenu*>(QStringLiteral("Fichier1"));
+
+    if (key == Qt::Key_Alt) {
+        QTest::keyPress(&wisdom, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(&wisdom, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+        QTest::keyClick(&wisdom, Qt::Key(key));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    QVERIFY(!file->isVisible());
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), &wisdom);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(wisdom.selectedText(), selected);
+    QCOMPARE(wisdom.cursorPosition(), caret);
+    QTest::keyClicks(&wisdom, QStringLiteral("9"));
+    const int from = std::min(anchor, caret);
+    QCOMPARE(wisdom.text(), QStringLiteral("12345").replace(from, std::abs(caret - anchor), u'9'));
+}
+
+namespace {
+
+// Opens field's context menu as a right click does; calls use on it while it is open, then
+// closes it. Returns the texts of its items without their access keys and shortcuts.
+QStringList withContextMenu(QLineEdit& field, const std::function<void(QMenu&)>& use = {}) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field.rect().center(),
+                            field.mapToGlobal(field.rect().center()));
+    QApplication::sendEvent(&field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return {QStringLiteral("no context menu")};
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0).remove(u'&');
+    }
+    if (use)
+        use(*menu);
+    menu->close();
+    return items;
+}
+
+}  // namespace
+
+void MainWindowTest::pasteKeepsTheFirstLine_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("result");
+    const QStringList ways{"Ctrl+V", "Shift+Insert", "context menu"};
+    for (const QString& how : ways) {
+        const auto row = [&how](const char* name) {
+            return &(QTest::addRow("%s, %s", qPrintable(how), name) << how);
+        };
+        // The field holds "100"; the selection is replaced by the pasted text.
+        *row("LF over everything") << "25\n" << 0 << 3 << "25";
+        *row("CRLF and a second line") << "25\r\n30" << 0 << 3 << "25";
+        *row("at the caret") << "25\nxx" << 1 << 0 << "12500";
+        *row("CR") << "7\r8" << 3 << 0 << "1007";
+        *row("Unicode line separator") << QString::fromUtf8("4\u20285") << 0 << 3 << "4";
+        *row("line break first") << "\n25" << 0 << 1 << "00";
+        *row("no line break") << "2 5\t6" << 0 << 3 << "2 5\t6";
+    }
+}
+
+void MainWindowTest::pasteKeepsTheFirstLine() {
+    QFETCH(QString, how);
+    QFETCH(QString, pasted);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, result);
+    QLineEdit& power = edit("Edit15");
+    power.setFocus(Qt::MouseFocusReason);
+    power.setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0)
+        power.setCursorPosition(selectionStart);
+    QGuiApplication::clipboard()->setText(pasted);
+
+    if (how == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(&power, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(&power, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        withContextMenu(power, [](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (action->text().startsWith(QStringLiteral("Co&ller")))
+                    action->trigger();
+            }
+        });
+    }
+    QCOMPARE(power.text(), result);
+
+    // Nothing is pasted into a read-only field.
+    QLineEdit& result0 = edit("Edit36");
+    result0.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&result0, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(result0.text(), QStringLiteral("0"));
+}
+
+void MainWindowTest::pastedLineBreakIsNoFailure() {
+    QLineEdit& intelligence = edit("Edit1");
+    intelligence.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("25\n"));
+    QTest::keyClick(&intelligence, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(&button("Button15"), Qt::LeftButton);
+    QCOMPARE(reports_, QStringList{});
+    QCOMPARE(edit(kSpells.front().minimumField).text(), QStringLiteral("8"));
+}
+
+// Qt's own texts are French: the fields' context menu.
+void MainWindowTest::contextMenuIsFrench_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("editable") << "Edit1" << QStringList{QString::fromUtf8("Annuler"),
+                                                        QString::fromUtf8("Rétablir"),
+                                                        QString::fromUtf8("Couper"),
+                                                        QString::fromUtf8("Copier"),
+                                                        QString::fromUtf8("Coller"),
+                                                        QString::fromUtf8("Supprimer"),
+                                                        QString::fromUtf8("Tout sélectionner")};
+    QTest::newRow("read-only") << "Edit36"
+                               << QStringList{QString::fromUtf8("Copier"),
+                                              QString::fromUtf8("Tout sélectionner")};
+}
+
+void MainWindowTest::contextMenuIsFrench() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, items);
+    QCOMPARE(withContextMenu(edit(field.toStdString())), items);
 }
 
 QTEST_MAIN(MainWindowTest)

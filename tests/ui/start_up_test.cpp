@@ -4,11 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "program_style.h"
 #include "start_up.h"
-#include "tooltip_style.h"
 
 using namespace vrel::ui;
 
@@ -24,8 +25,11 @@ class StartUpTest : public QObject {
 
 void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     const auto program = startProgram(*qApp, ShowCommand::Normal);
-    QVERIFY(dynamic_cast<TooltipTimingStyle*>(QApplication::style()) != nullptr);
+    QVERIFY(dynamic_cast<ProgramStyle*>(QApplication::style()) != nullptr);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation), 1);
+    // Qt's own texts in French.
+    QCOMPARE(QLineEdit::tr("Select All"), QString::fromUtf8("Tout sélectionner"));
     // Every window carries the application icon, with its 16, 32 and 48 pixel images.
     const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
     for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})

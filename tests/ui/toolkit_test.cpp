@@ -15,9 +15,9 @@
 #include "handler_guard.h"
 #include "message_boxes.h"
 #include "modal.h"
+#include "program_style.h"
 #include "qt_text.h"
 #include "start_up.h"
-#include "tooltip_style.h"
 
 using namespace vrel::ui;
 
@@ -44,7 +44,7 @@ void ToolkitTest::applicationTitleOfThisExecutable() {
 }
 
 void ToolkitTest::tooltipTiming() {
-    TooltipTimingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(style.styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
     // Everything else is the base style's.

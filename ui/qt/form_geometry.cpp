@@ -8,40 +8,70 @@ namespace vrel::ui {
 
 namespace {
 
-// The frame's size is known only after the window system has framed the window, so the client
-// size is corrected once, after the first showing, and only for a window shown normally.
-class FrameSizeCorrection : public QObject {
+QMargins frameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// Keeps the window's outer size the designed one while the frame around it changes. The frame is
+// known only once the window system has framed the window, and on X11 the window manager reports
+// its extents some time after the first showing (on Wayland the client draws its own frame, once
+// it is shown), so the client size is corrected each time the frame is seen to change, as long as
+// the window is shown normally at the size it was given: a size the user chose stays.
+class FrameFollower : public QObject {
   public:
-    FrameSizeCorrection(QWidget& window, QSize outer) : QObject(&window), outer_(outer) {
+    FrameFollower(QWidget& window, QRect outer) : QObject(&window), window_(window), outer_(outer) {
+        window.move(outer.topLeft());
+        window.resize(outer.size());
+        given_ = outer.size();
         window.installEventFilter(this);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { correct(); });
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                if (!pending_) {
+                    pending_ = true;
+                    QTimer::singleShot(0, this, [this] { follow(); });
+                }
+                break;
+            default:
+                break;
         }
         return false;
     }
 
   private:
-    void correct() {
-        auto& window = *static_cast<QWidget*>(parent());
-        const QSize frame = window.frameGeometry().size() - window.geometry().size();
-        if (window.windowState() == Qt::WindowNoState && !frame.isNull())
-            window.resize(outer_ - frame);
-        deleteLater();
+    void follow() {
+        pending_ = false;
+        // No frame at all is a window not framed yet (or again, when shown after being hidden):
+        // once framed, it gets the frame back, and until then its size is left alone.
+        const QMargins margins = frameMargins(window_);
+        if (margins.isNull() || margins == seen_ || !window_.isVisible())
+            return;
+        seen_ = margins;
+        if (window_.windowState() != Qt::WindowNoState || window_.size() != given_)
+            return;
+        given_ = outer_.size().shrunkBy(margins);
+        window_.resize(given_);
     }
 
-    QSize outer_;
+    QWidget& window_;
+    QRect outer_;
+    QSize given_;
+    QMargins seen_;
+    bool pending_ = false;
 };
 
 }  // namespace
 
 void placeByOuterRect(QWidget& window, QRect outer) {
-    window.move(outer.topLeft());
-    window.resize(outer.size());
-    new FrameSizeCorrection(window, outer.size());
+    new FrameFollower(window, outer);
 }
 
 }  // namespace vrel::ui

@@ -12,6 +12,7 @@
 #include "form_font.h"
 #include "form_geometry.h"
 #include "qt_text.h"
+#include "single_line_edit.h"
 
 namespace vrel::ui {
 
@@ -60,13 +61,17 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
         case forms::ControlKind::ReadOnlyField: {
             // Made empty, then given its text: measured cheaper at start-up than the
             // constructor that takes the text.
-            auto* edit = new QLineEdit(&parent);
+            auto* edit = new SingleLineEdit(&parent);
             edit->setText(text);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);
             return edit;
         }
-        case forms::ControlKind::Button:
-            return new QPushButton(text, &parent);
+        case forms::ControlKind::Button: {
+            // Return and keypad Enter press the focused button, as Space does.
+            auto* push = new QPushButton(text, &parent);
+            push->setAutoDefault(true);
+            return push;
+        }
         case forms::ControlKind::HiddenButton: {
             // Raised from code only: never shown, never reached from the keyboard.
             auto* push = new QPushButton(text, &parent);

@@ -29,7 +29,11 @@ std::string LineEditFields::text(std::string_view field) const {
 }
 
 void LineEditFields::setText(std::string_view field, std::string_view text) {
-    at(field).setText(toQString(text));
+    // The text shows from its first character, as in a native edit control; Qt leaves the caret
+    // at the end, so a long result would show only its last digits.
+    QLineEdit& edit = at(field);
+    edit.setText(toQString(text));
+    edit.setCursorPosition(0);
 }
 
 }  // namespace vrel::ui

@@ -1,9 +1,12 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <stdexcept>
 
 #include "form_geometry.h"
@@ -85,6 +88,8 @@ TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
 
     buildMenu();
     connectButtons(form);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &TVrel::toggleMenuBarKeyboardMode);
     placeByOuterRect(*this, toQRect(form.outer));
 
     QLineEdit& focused = *fields_.find(form.initialFocus);
@@ -115,6 +120,21 @@ void TVrel::buildMenu() {
             handle(action, &QAction::triggered, commandHandler(item.command));
         }
     }
+}
+
+// Qt's menu bar enters and leaves its keyboard mode on a lone Alt (see ProgramStyle) but knows
+// nothing of F10, so F10 is given to it as that lone Alt.
+void TVrel::toggleMenuBarKeyboardMode() {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = this;
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    override.ignore();
+    QApplication::sendEvent(target, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 void TVrel::connectButtons(const forms::Form& form) {

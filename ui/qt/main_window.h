@@ -49,6 +49,7 @@ class TVrel : public QMainWindow {
 
   private:
     void buildMenu();
+    void toggleMenuBarKeyboardMode();
     void connectButtons(const forms::Form& form);
     void startSchoolRun(School school);
     template <typename Sender, typename Signal>

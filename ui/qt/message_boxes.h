@@ -2,14 +2,22 @@
 
 #include <QMessageBox>
 
+class QLabel;
+class QScrollArea;
+
 namespace vrel::ui {
 
 // A message box of the program: the application title as caption, the text shown as plain text
 // (it may hold what the user typed), one "OK" button that Return, Enter and Escape press. Ctrl+C
-// copies the box to the clipboard in the layout users know from the system's own boxes.
+// copies the box to the clipboard in the layout users know from the system's own boxes, with all
+// of its text. The text wraps at half the width of the screen the box opens on, and the box is
+// never larger than that screen: a text too long for it scrolls inside the box.
 class ProgramMessageBox : public QMessageBox {
   public:
     ProgramMessageBox(Icon icon, const QString& text, QWidget* parent = nullptr);
+
+    // Where the text is shown, inside the box.
+    QScrollArea& textArea() const { return *textArea_; }
 
     // The caption, the text and the buttons, each followed by a line of dashes, with one more line
     // of dashes at the top.
@@ -17,6 +25,14 @@ class ProgramMessageBox : public QMessageBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void placeTextArea();
+    void fitTheScreen();
+
+    QLabel* shownText_;
+    QScrollArea* textArea_;
 };
 
 // Shows text modally in a box with no icon, centred on the screen; returns when it is closed.

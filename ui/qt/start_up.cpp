@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include "tooltip_style.h"
+#include "program_style.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -65,9 +68,24 @@ Program::Program(StaticForm::Content staticContent) : form5(staticContent), form
     vrel.setModalWindows(form6, form5);
 }
 
+void loadQtTranslations(QApplication& application) {
+    const QString name = QStringLiteral("qtbase");
+    if (application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName(name);
+    if (translator->load(QLocale(QLocale::French, QLocale::France), name, QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;  // Qt's English texts, then
+    }
+}
+
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command) {
     // The arithmetic is exact in software, so no floating-point environment is set up here.
-    application.setStyle(new TooltipTimingStyle);
+    application.setStyle(new ProgramStyle);
+    loadQtTranslations(application);
     QApplication::setWindowIcon(applicationIcon());
     auto program = std::make_unique<Program>(StaticForm::Content::Later);
     showAsStarted(program->vrel, command);

@@ -31,9 +31,14 @@ struct Program {
     TForm6 form6;
 };
 
-// Start-up up to the event loop: tooltip timing for the whole program, the windows, the main
-// window shown as command asks and sent to the screen, then the About and Help windows' content,
-// all before any input is taken.
+// Installs Qt's own French translations (Debian's qt6-translations-l10n, from Qt's translations
+// path), so that Qt's standard texts, such as a field's context menu, are French as the windows
+// are; leaves Qt's English where they are missing. Does it once per application.
+void loadQtTranslations(QApplication& application);
+
+// Start-up up to the event loop: the program's style, Qt's French translations, the windows, the
+// main window shown as command asks and sent to the screen, then the About and Help windows'
+// content, all before any input is taken.
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command);
 
 // Start-up, then the event loop until the main window closes; returns the exit code, 0.

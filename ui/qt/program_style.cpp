@@ -1,16 +1,18 @@
-#include "tooltip_style.h"
+#include "program_style.h"
 
 #include "form.h"
 
 namespace vrel::ui {
 
-int TooltipTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                                  QStyleHintReturn* returnData) const {
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
     switch (hint) {
         case SH_ToolTip_WakeUpDelay:
             return forms::kTooltipWakeUpMs;
         case SH_ToolTip_FallAsleepDelay:
             return forms::kTooltipShownMs;
+        case SH_MenuBar_AltKeyNavigation:
+            return 1;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

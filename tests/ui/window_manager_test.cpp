@@ -1,0 +1,163 @@
+// The three windows under a real window manager (openbox on Xvfb, see run-with-window-manager):
+// their outer sizes, frame included, are the designed ones once the window manager has framed
+// them, however late it reports its frame; and what the user does to a window afterwards stays.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "main_window_form.h"
+#include "message_boxes.h"
+#include "qt_text.h"
+#include "start_up.h"
+
+using namespace vrel::ui;
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void outerSizeFollowsTheFrame_data();
+    void outerSizeFollowsTheFrame();
+    void userResizeStays_data();
+    void userResizeStays();
+    void longMessageScrollsInsideABoxThatFitsTheScreen();
+    void helpMessageWrapsAtHalfTheScreenWidth();
+
+  private:
+    QWidget& window(const QString& name) const;
+    std::unique_ptr<Program> program_;
+};
+
+void WindowManagerTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void WindowManagerTest::init() {
+    program_ = std::make_unique<Program>();
+}
+
+void WindowManagerTest::cleanup() {
+    program_.reset();
+}
+
+QWidget& WindowManagerTest::window(const QString& name) const {
+    if (name == QLatin1String("Vrel"))
+        return program_->vrel;
+    if (name == QLatin1String("Form6"))
+        return program_->form6;
+    return program_->form5;
+}
+
+void WindowManagerTest::outerSizeFollowsTheFrame_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("main") << "Vrel" << QRect(190, 173, 778, 452);
+    QTest::newRow("Aide") << "Form6" << QRect(403, 284, 321, 243);
+    QTest::newRow("Copyright") << "Form5" << QRect(403, 329, 321, 179);
+}
+
+void WindowManagerTest::outerSizeFollowsTheFrame() {
+    QFETCH(QString, window);
+    QFETCH(QRect, outer);
+    QWidget& shown = this->window(window);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    // The window manager has framed it: there is a title bar above the client area.
+    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    QTRY_COMPARE(shown.frameGeometry(), outer);
+    QVERIFY(shown.geometry().height() < outer.height());
+
+    // Shown again, it keeps its place and size.
+    const QSize client = shown.size();
+    shown.hide();
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    QTRY_COMPARE(shown.frameGeometry(), outer);
+    QCOMPARE(shown.size(), client);
+}
+
+void WindowManagerTest::userResizeStays_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main") << "Vrel";
+    QTest::newRow("Aide") << "Form6";
+}
+
+void WindowManagerTest::userResizeStays() {
+    QFETCH(QString, window);
+    QWidget& shown = this->window(window);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    QTest::qWait(200);
+    const QSize chosen(500, 200);
+    shown.resize(chosen);
+    QTRY_COMPARE(shown.size(), chosen);
+    QTest::qWait(300);  // nothing corrects it afterwards
+    QCOMPARE(shown.size(), chosen);
+    shown.hide();
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTest::qWait(200);
+    QCOMPARE(shown.size(), chosen);
+}
+
+void WindowManagerTest::longMessageScrollsInsideABoxThatFitsTheScreen() {
+    QString text;
+    while (text.size() < 40000) text += QStringLiteral("mot ");
+    ProgramMessageBox box(QMessageBox::Critical, text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(box.geometry().top() > box.frameGeometry().top());
+    const QRect screen = box.screen()->availableGeometry();
+    QTRY_VERIFY2(screen.contains(box.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(box.frameGeometry().width())
+                                .arg(box.frameGeometry().height())
+                                .arg(box.frameGeometry().left())
+                                .arg(box.frameGeometry().top())));
+    QAbstractButton& ok = *box.buttons().front();
+    QVERIFY(ok.isVisible());
+    QVERIFY(screen.contains(QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size())));
+    QScrollBar& scroll = *box.textArea().verticalScrollBar();
+    QVERIFY(scroll.isVisible());
+    QVERIFY(scroll.maximum() > 0);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(text + u'\n'));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+}
+
+// The power and resistance help: wrapped at half the width of the screen (1024 px here).
+void WindowManagerTest::helpMessageWrapsAtHalfTheScreenWidth() {
+    const QString help = toQString(vrel::forms::kPowerHelp);
+    ProgramMessageBox box(QMessageBox::NoIcon, help);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int half = box.screen()->availableGeometry().width() / 2;
+    QCOMPARE(half, 512);
+    int widestWord = 0;
+    for (const QString& word : help.split(u' '))
+        widestWord = std::max(widestWord, box.fontMetrics().horizontalAdvance(word));
+    const int width = box.textArea().width();
+    QVERIFY2(width <= half && width > half - widestWord, qPrintable(QString::number(width)));
+    // As many lines as wrapping at half the screen gives.
+    const QWidget& text = *box.textArea().widget();
+    QCOMPARE(text.height(), text.heightForWidth(half));
+    QTest::keyClick(&box, Qt::Key_Escape);
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
