@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +37,14 @@ class Failure : public std::exception {
 // is greater than '.'; so after letters, digits and any byte from 0x80 up, but not after '.',
 // ' ', ',', '-', ')' or anything else coded below '.'. An empty message is returned as it is.
 std::string withFullStop(std::string_view message);
+
+// Where a field's text, as typed, stands in the text of a conversion failure (its message, with
+// or without the full stop): its offset and length in bytes. Nothing for any other text. Lets a
+// window isolate what the user typed, which may be written right to left, from the French.
+struct TextSpan {
+    std::size_t offset;
+    std::size_t length;
+};
+std::optional<TextSpan> typedTextIn(std::string_view failureText);
 
 }  // namespace vrel

@@ -4,7 +4,9 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
 #include <stdexcept>
@@ -31,6 +33,7 @@ class ToolkitTest : public QObject {
     void messageBoxIsPressedByEnterAndEscape();
     void messageBoxShowsTextAsTyped();
     void ctrlCCopiesTheBox();
+    void typedRightToLeftTextIsIsolated();
     void failureInAClickedHandlerIsReportedOnce();
     void failureCrossesRaisedClicks();
     void defaultReporterShowsAnErrorBox();
@@ -79,6 +82,28 @@ void ToolkitTest::messageBoxShowsTextAsTyped() {
     ProgramMessageBox box(QMessageBox::Critical, QStringLiteral("'<b>25</b>' n'est pas"));
     QCOMPARE(box.textFormat(), Qt::PlainText);
     QCOMPARE(box.icon(), QMessageBox::Critical);
+}
+
+// A typed Arabic text leads the message: alone it would make the whole sentence right to left.
+void ToolkitTest::typedRightToLeftTextIsIsolated() {
+    const QString typed = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 25");
+    const QString text = vrel::ui::toQString(
+        vrel::withFullStop(vrel::Failure::notAnInteger(typed.toStdString()).message()));
+    QVERIFY(text.isRightToLeft());
+    ProgramMessageBox box(QMessageBox::Critical, text);
+    const auto* shown = box.textArea().findChild<QLabel*>();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), u'\'' + (QChar(0x2068) + typed + QChar(0x2069)) +
+                                QStringLiteral("' n'est pas une valeur enti\u00e8re correcte."));
+    QVERIFY(!shown->text().isRightToLeft());
+    QCOMPARE(shown->layoutDirection(), Qt::LeftToRight);
+    // What is copied is the text itself, with no marks added.
+    QVERIFY(box.clipboardText().contains(text));
+    QVERIFY(!box.clipboardText().contains(QChar(0x2068)));
+    // Other messages are shown as they are.
+    QCOMPARE(
+        vrel::ui::shownMessageText(QStringLiteral("Division par z\u00e9ro en virgule flottante.")),
+        QStringLiteral("Division par z\u00e9ro en virgule flottante."));
 }
 
 void ToolkitTest::ctrlCCopiesTheBox() {

@@ -12,8 +12,22 @@
 #include <algorithm>
 
 #include "app_title.h"
+#include "failure.h"
 
 namespace vrel::ui {
+
+QString shownMessageText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const auto span = typedTextIn(std::string_view(utf8.constData(), size_t(utf8.size())));
+    if (!span)
+        return text;
+    const auto part = [&utf8](std::size_t from, std::size_t length) {
+        return QString::fromUtf8(utf8.constData() + from, qsizetype(length));
+    };
+    const std::size_t end = span->offset + span->length;
+    return part(0, span->offset) + QChar(0x2068) + part(span->offset, span->length) +
+           QChar(0x2069) + part(end, std::size_t(utf8.size()) - end);
+}
 
 ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, QWidget* parent)
     : QMessageBox(parent) {
@@ -28,7 +42,7 @@ ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, QWidget* pa
 
     // Qt's box grows with its text to any height; the text goes into a scrolling area of our own
     // instead, in the place of Qt's label.
-    shownText_ = new QLabel(text);
+    shownText_ = new QLabel(shownMessageText(text));
     shownText_->setTextFormat(Qt::PlainText);
     shownText_->setWordWrap(true);
     shownText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

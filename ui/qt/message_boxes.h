@@ -35,6 +35,12 @@ class ProgramMessageBox : public QMessageBox {
     QScrollArea* textArea_;
 };
 
+// The text as a box shows it: what the user typed, in a conversion failure's text, isolated
+// (first-strong isolate to pop directional isolate) from the French around it, so that a text
+// written right to left keeps its own order without turning the French sentence around. The
+// clipboard gets the text itself.
+QString shownMessageText(const QString& text);
+
 // Shows text modally in a box with no icon, centred on the screen; returns when it is closed.
 void showPlainMessage(const QString& text);
 
