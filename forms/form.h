@@ -5,11 +5,13 @@
 // A front end draws a Form in one loop over its controls: they are listed in creation order,
 // every container before the controls it holds, and a control's rectangle is relative to the
 // client area of its container (of the window when parent is empty). Pixels are at 96 dots per
-// inch. Texts are UTF-8 and point into static tables: they live as long as the program.
+// inch. Texts are UTF-8 and point into static tables: they live as long as the program; only the
+// accessible names and descriptions, composed from those tables, are held by the control itself.
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +115,11 @@ struct Control {
     Click click = Click::None;
     School school = School::Arcane;  // the school that Click::SchoolRun runs
     Dock dock = Dock::None;
+    // What assistive technology announces the control as: a heading, group, button or label by
+    // its text, a value field by the heading of its row and column, so that no field is known
+    // only by its group's caption. Empty for the parchment tiles, which show nothing to read.
+    std::string accessibleName;
+    std::string accessibleDescription;  // empty: none
 };
 
 struct Form {

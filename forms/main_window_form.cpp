@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -20,17 +21,18 @@ struct Place {
     Rect rect;
     std::string_view text;  // for an editable field: empty, its initial text is in kInputFields
     Click click = Click::None;
+    std::string_view namedBy = {};  // for an editable field: the heading of its row, which names it
 };
 
 // The statistics, listed in Tab order.
 constexpr std::string_view kStatsGroup = "GroupBox1";
 constexpr std::array<Place, 6> kStatsControls{{
-    {kIntelligenceField, ControlKind::EditableField, {80, 16, 40, 21}, ""},
-    {kWisdomField, ControlKind::EditableField, {80, 40, 40, 21}, ""},
+    {kIntelligenceField, ControlKind::EditableField, {80, 16, 40, 21}, "", Click::None, "Edit6"},
+    {kWisdomField, ControlKind::EditableField, {80, 40, 40, 21}, "", Click::None, "Edit7"},
     {"Edit6", ControlKind::ReadOnlyField, {8, 16, 65, 21}, "Intelligence"},
     {"Edit7", ControlKind::ReadOnlyField, {8, 40, 65, 21}, "Sagesse"},
     {"Edit111", ControlKind::ReadOnlyField, {8, 64, 65, 21}, "Level"},
-    {kLevelField, ControlKind::EditableField, {80, 64, 40, 21}, ""},
+    {kLevelField, ControlKind::EditableField, {80, 64, 40, 21}, "", Click::None, "Edit111"},
 }};
 
 // Columns of the power group: school, power ("Vous"), resistance ("Ennemi").
@@ -40,6 +42,8 @@ constexpr int kSchoolColumnLeft = 4, kSchoolColumnWidth = 45;
 constexpr int kPowerColumnLeft = 49, kPowerColumnWidth = 32;
 constexpr int kResistanceColumnLeft = 81, kResistanceColumnWidth = 43;
 constexpr int kPowerHeadingTop = 16;
+constexpr std::string_view kPowerHeading = "Vous";
+constexpr std::string_view kResistanceHeading = "Ennemi";
 
 constexpr std::array<Place, 3> kPowerHeadings{{
     {kPowerHelpButton,
@@ -50,11 +54,11 @@ constexpr std::array<Place, 3> kPowerHeadings{{
     {"Edit19",
      ControlKind::ReadOnlyField,
      {kPowerColumnLeft, kPowerHeadingTop, kPowerColumnWidth, kRowHeight},
-     "Vous"},
+     kPowerHeading},
     {"Edit20",
      ControlKind::ReadOnlyField,
      {kResistanceColumnLeft, kPowerHeadingTop, kResistanceColumnWidth, kRowHeight},
-     "Ennemi"},
+     kResistanceHeading},
 }};
 
 struct PowerRow {
@@ -114,6 +118,8 @@ constexpr Rect kRunButtonRect{8, 19, 41, 21};
 constexpr Rect kHelpButtonRect{50, 19, 33, 21};
 constexpr Rect kMinimumHeadingRect{84, 19, 57, 21};
 constexpr Rect kMaximumHeadingRect{140, 19, 57, 21};
+constexpr std::string_view kMinimumHeading = "Degat min";
+constexpr std::string_view kMaximumHeading = "Degat max";
 
 // Spell row n (1 = top) lies at top kFirstSpellTop + kRowHeight * (n - 1).
 constexpr int kFirstSpellTop = 40;
@@ -154,6 +160,21 @@ std::string_view initialText(std::string_view field) {
     throw std::out_of_range("no input field named " + std::string(field));
 }
 
+// The name of the field at a row and a column, for assistive technology.
+std::string cellName(std::string_view row, std::string_view column) {
+    std::string name(row);
+    name += ' ';
+    name += column;
+    return name;
+}
+
+std::string spellNameDescription(const Spell& spell) {
+    std::string description(spell.tooltipName);
+    description += ", ";
+    description += spell.colour == SpellColour::Red ? kPassesArmourClass : kArmourClassReduces;
+    return description;
+}
+
 int nameNumber(std::string_view name) {
     std::size_t first = name.size();
     while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9') --first;
@@ -175,18 +196,31 @@ class Builder {
         control.rect = rect;
         control.text = text;
         control.font = form_.font;
+        // What an editable field holds is a value, never its name.
+        if (kind != ControlKind::EditableField)
+            control.accessibleName = text;
         return form_.controls.emplace_back(control);
     }
 
-    void place(std::string_view parent, const Place& place) {
-        add(parent, place.name, place.kind, place.rect,
-            place.kind == ControlKind::EditableField ? initialText(place.name) : place.text)
-            .click = place.click;
+    // table: the places of place's container, where its naming heading is found.
+    void place(std::string_view parent, const Place& place, std::span<const Place> table = {}) {
+        Control& control =
+            add(parent, place.name, place.kind, place.rect,
+                place.kind == ControlKind::EditableField ? initialText(place.name) : place.text);
+        control.click = place.click;
+        if (!place.namedBy.empty()) {
+            const auto heading = std::find_if(table.begin(), table.end(), [&](const Place& p) {
+                return p.name == place.namedBy;
+            });
+            if (heading == table.end())
+                throw std::logic_error("a field is named by a heading of another table");
+            control.accessibleName = heading->text;
+        }
     }
 
     void statsGroup() {
         add({}, kStatsGroup, ControlKind::Group, {8, 0, 129, 93}, "Stats");
-        for (const Place& control : kStatsControls) place(kStatsGroup, control);
+        for (const Place& control : kStatsControls) place(kStatsGroup, control, kStatsControls);
         std::array<std::string_view, kStatsControls.size()> order;
         std::transform(kStatsControls.begin(), kStatsControls.end(), order.begin(),
                        [](const Place& control) { return control.name; });
@@ -195,17 +229,20 @@ class Builder {
 
     void powerGroup() {
         add({}, kPowerGroup, ControlKind::Group, {8, 95, 129, 186}, "Puissance/Resistance");
-        for (const Place& control : kPowerHeadings) place(kPowerGroup, control);
+        for (const Place& control : kPowerHeadings) place(kPowerGroup, control, kPowerHeadings);
         for (const PowerRow& row : kPowerRows) {
             const SchoolInfo& info = schoolInfo(row.school);
             add(kPowerGroup, row.schoolField, ControlKind::ReadOnlyField,
                 {kSchoolColumnLeft, row.top, kSchoolColumnWidth, kRowHeight}, info.rowLabel);
+            // Named by the school's full name: the row label abbreviates Necromancie.
             add(kPowerGroup, info.powerField, ControlKind::EditableField,
                 {kPowerColumnLeft, row.top, kPowerColumnWidth, kRowHeight},
-                initialText(info.powerField));
+                initialText(info.powerField))
+                .accessibleName = cellName(info.groupCaption, kPowerHeading);
             add(kPowerGroup, info.resistanceField, ControlKind::EditableField,
                 {kResistanceColumnLeft, row.top, kResistanceColumnWidth, kRowHeight},
-                initialText(info.resistanceField));
+                initialText(info.resistanceField))
+                .accessibleName = cellName(info.groupCaption, kResistanceHeading);
         }
         setTabOrder(kPowerGroup, kPowerTabOrder);
     }
@@ -221,19 +258,23 @@ class Builder {
         add(group.name, group.helpButton, ControlKind::HiddenButton, kHelpButtonRect, "Aide")
             .click = Click::ColourLegend;
         add(group.name, group.minimumHeading, ControlKind::ReadOnlyField, kMinimumHeadingRect,
-            "Degat min");
+            kMinimumHeading);
         add(group.name, group.maximumHeading, ControlKind::ReadOnlyField, kMaximumHeadingRect,
-            "Degat max");
+            kMaximumHeading);
         for (const Spell& spell : spellsOf(group.school)) {
             const int top = kFirstSpellTop + kRowHeight * (spell.row - 1);
             Control& name = add(group.name, spell.nameField, ControlKind::ReadOnlyField,
                                 {kNameLeft, top, kNameWidth, kRowHeight}, spell.displayName);
             name.textColour = colourOf(spell.colour);
             name.tooltip = spell.tooltipName;
+            // The colour is not the only cue: the description says it too.
+            name.accessibleDescription = spellNameDescription(spell);
             add(group.name, spell.minimumField, ControlKind::ReadOnlyField,
-                {kMinimumLeft, top, kResultWidth, kRowHeight}, kInitialResultText);
+                {kMinimumLeft, top, kResultWidth, kRowHeight}, kInitialResultText)
+                .accessibleName = cellName(spell.displayName, kMinimumHeading);
             add(group.name, spell.maximumField, ControlKind::ReadOnlyField,
-                {kMaximumLeft, top, kResultWidth, kRowHeight}, kInitialResultText);
+                {kMaximumLeft, top, kResultWidth, kRowHeight}, kInitialResultText)
+                .accessibleName = cellName(spell.displayName, kMaximumHeading);
         }
         setTabOrder(group.name, resultTabOrder(group.name));
     }

@@ -18,6 +18,11 @@ const Form& mainWindowForm();
 // Arcane, which the all-schools run computes itself.
 std::string_view runButtonOf(School school);
 
+// What a spell's colour says, in the colour legend's words: red passes the armour class, green
+// does not.
+inline constexpr std::string_view kPassesArmourClass = "passe la CA";
+inline constexpr std::string_view kArmourClassReduces = "ne passe pas la CA";
+
 // The texts of the two help messages (Click::ColourLegend, Click::PowerHelp).
 inline constexpr std::string_view kColourLegend =
     "Les sorts en rouge passe la CA , les sorts en vert ne passe pas la CA.";

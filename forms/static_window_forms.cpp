@@ -83,6 +83,7 @@ Form staticForm(std::string_view name, std::string_view className, std::string_v
         control.kind = ControlKind::Label;
         control.rect = label.rect;
         control.text = label.text;
+        control.accessibleName = label.text;
         control.font = label.font;
         control.dock = label.dock;
     }

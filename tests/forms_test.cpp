@@ -71,6 +71,51 @@ TEST(FormsTest, EveryRunFieldExistsOnceAndOfItsKind) {
     }
 }
 
+// A screen reader tells every control apart without its group's caption: headings, groups,
+// buttons and labels by their text, values by their row and column, the parchment not at all.
+TEST(FormsTest, AccessibleNamesComeFromTheTables) {
+    for (const Form* form : allForms()) {
+        for (const Control& control : form->controls) {
+            if (control.kind == ControlKind::Tile) {
+                EXPECT_EQ(control.accessibleName, "") << control.name;
+            } else if (control.kind != ControlKind::EditableField && control.text != "0") {
+                EXPECT_EQ(control.accessibleName, control.text) << control.name;
+            }
+        }
+    }
+    const Form& form = mainWindowForm();
+    EXPECT_EQ(at(form, kIntelligenceField).accessibleName, "Intelligence");
+    EXPECT_EQ(at(form, kWisdomField).accessibleName, "Sagesse");
+    EXPECT_EQ(at(form, kLevelField).accessibleName, "Level");
+    for (const SchoolInfo& info : kSchools) {
+        if (info.powerField.empty())
+            continue;
+        EXPECT_EQ(at(form, info.powerField).accessibleName,
+                  std::string(info.groupCaption) + " Vous");
+        EXPECT_EQ(at(form, info.resistanceField).accessibleName,
+                  std::string(info.groupCaption) + " Ennemi");
+    }
+    std::set<std::string> valueNames;
+    for (const Spell& spell : kSpells) {
+        const std::string display(spell.displayName);
+        EXPECT_EQ(at(form, spell.minimumField).accessibleName, display + " Degat min");
+        EXPECT_EQ(at(form, spell.maximumField).accessibleName, display + " Degat max");
+        EXPECT_EQ(
+            at(form, spell.nameField).accessibleDescription,
+            std::string(spell.tooltipName) +
+                (spell.colour == SpellColour::Red ? ", passe la CA" : ", ne passe pas la CA"));
+    }
+    for (const Control& control : form.controls) {
+        if (control.kind == ControlKind::EditableField || control.text == "0") {
+            EXPECT_TRUE(valueNames.insert(control.accessibleName).second) << control.name;
+        }
+    }
+    EXPECT_EQ(valueNames.size(), kInputFields.size() + 2 * kSpellCount);
+    // The words of the description are the colour legend's own.
+    EXPECT_NE(kColourLegend.find(kPassesArmourClass), std::string_view::npos);
+    EXPECT_NE(kColourLegend.find(kArmourClassReduces), std::string_view::npos);
+}
+
 TEST(FormsTest, InitialTextsAndSpellRows) {
     const Form& form = mainWindowForm();
     for (const InputField& input : kInputFields)

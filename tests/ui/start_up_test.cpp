@@ -35,6 +35,8 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
         QVERIFY2(iconSizes.contains(size), qPrintable(QString::number(size.width())));
     QCOMPARE(program->form6.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    // Docks find the installed desktop file, and its icon, by this name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.vrelthaumix.Thaumix"));
 
     QVERIFY(program->vrel.isVisible());
     QCOMPARE(program->vrel.windowState(), Qt::WindowNoState);

@@ -13,8 +13,11 @@
 #include <QTest>
 #include <memory>
 
+#include "form.h"
 #include "modal.h"
+#include "qt_text.h"
 #include "start_up.h"
+#include "static_window_forms.h"
 
 using namespace vrel::ui;
 
@@ -28,6 +31,7 @@ class StaticFormsTest : public QObject {
     void labelsShowTheirTexts_data();
     void labelsShowTheirTexts();
     void labelsSizeToTheirTextInTheFontUsed();
+    void everyLineLiesOnTheParchmentAtTheDesignedSize();
     void tilesShowTheParchmentUnscaledUnderTheLabels();
     void aboutTitleSpansTheClientWidthCentred();
     void scrollsWhenMadeTooSmall();
@@ -99,7 +103,10 @@ void StaticFormsTest::labelsShowTheirTexts() {
 }
 
 void StaticFormsTest::labelsSizeToTheirTextInTheFontUsed() {
-    const bool standIn = QFontDatabase::hasFamily(QStringLiteral("Gamaliel"));
+    // The stand-in that the forms name after "Vrel Beaulieux", when the system has it.
+    const QString standInFamily =
+        toQString(vrel::forms::Font{vrel::forms::Typeface::Parchment, 13}.families()[1]);
+    const bool standIn = QFontDatabase::hasFamily(standInFamily);
     for (StaticForm* window :
          {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
         for (QLabel* label : window->surface().findChildren<QLabel*>()) {
@@ -112,13 +119,35 @@ void StaticFormsTest::labelsSizeToTheirTextInTheFontUsed() {
             const QString family = QFontInfo(label->font()).family();
             QVERIFY2(family != QLatin1String("Vrel Beaulieux"), qPrintable(where));
             if (standIn)
-                QCOMPARE(family, QStringLiteral("Gamaliel"));
+                QCOMPARE(family, standInFamily);
             const QFontMetrics metrics(label->font());
             const QSize text = metrics.size(0, label->text());
             QCOMPARE(label->height(), text.height());
             if (where != QLatin1String("Form5 Label1"))
                 QVERIFY2(label->width() == text.width(), qPrintable(where));
         }
+    }
+}
+
+// A stand-in wider than the original font would push lines off the parchment and bring scroll
+// bars at the windows' own sizes.
+void StaticFormsTest::everyLineLiesOnTheParchmentAtTheDesignedSize() {
+    for (StaticForm* window :
+         {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect parchment(0, 0, 2 * (vrel::forms::kTileSize - 1) + vrel::forms::kTileSize,
+                              window->surface().height());
+        for (QLabel* label : window->surface().findChildren<QLabel*>()) {
+            const QString where = window->objectName() + ' ' + label->objectName();
+            if (!label->pixmap().isNull() || where == QLatin1String("Form5 Label1"))
+                continue;  // a tile, or the title that spans the client width
+            QVERIFY2(parchment.contains(label->geometry()), qPrintable(where));
+        }
+        auto* scroller = window->findChild<QScrollArea*>();
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        window->hide();
     }
 }
 

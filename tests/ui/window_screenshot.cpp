@@ -1,10 +1,12 @@
-// Saves pictures of the three windows for the docs: the main window at the default inputs after
-// "Degat", the Help window and the About window.
-//   xvfb-run -s "-screen 0 1024x768x24" window_screenshot docs/
+// Saves pictures of the three windows for the docs, each with the frame its window manager
+// draws: the main window at the default inputs after "Degat", the Help window and the About
+// window.
+//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'openbox & build/tests/ui/window_screenshot docs/'
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
 
@@ -14,11 +16,20 @@ namespace {
 
 bool save(QWidget& window, const QDir& folder, const char* name) {
     window.show();
+    window.raise();
     window.activateWindow();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
-    QTest::qWait(200);
-    return window.grab().save(folder.filePath(QString::fromLatin1(name)));
+    // The window manager reports its frame after the window is shown; without one (a bare X
+    // server) the picture is the client area alone.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 3000));
+    QTest::qWait(300);
+    const QRect frame = window.frameGeometry();
+    const QPixmap picture =
+        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    window.hide();
+    return picture.save(folder.filePath(QString::fromLatin1(name)));
 }
 
 }  // namespace

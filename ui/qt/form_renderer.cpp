@@ -12,6 +12,7 @@
 #include "form_font.h"
 #include "form_geometry.h"
 #include "qt_text.h"
+#include "read_only_field_accessible.h"
 #include "single_line_edit.h"
 
 namespace vrel::ui {
@@ -104,6 +105,10 @@ void style(const forms::Control& control, const forms::Form& form, QWidget& widg
                                                 control.textColour->blue));
         widget.setPalette(palette);
     }
+    if (!control.accessibleName.empty())
+        widget.setAccessibleName(toQString(control.accessibleName));
+    if (!control.accessibleDescription.empty())
+        widget.setAccessibleDescription(toQString(control.accessibleDescription));
     if (!control.tooltip.empty()) {
         widget.setToolTip(toQString(control.tooltip));
         widget.setToolTipDuration(forms::kTooltipShownMs);
@@ -113,6 +118,7 @@ void style(const forms::Control& control, const forms::Form& form, QWidget& widg
 }  // namespace
 
 void renderForm(const forms::Form& form, QWidget& surface, LineEditFields* fields) {
+    installReadOnlyFieldAccessibility();
     surface.setFont(qtFont(form.font));
     std::unordered_map<std::string_view, QWidget*> created;
     std::vector<QLabel*> docked;

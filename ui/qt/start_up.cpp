@@ -87,6 +87,9 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
     application.setStyle(new ProgramStyle);
     loadQtTranslations(application);
     QApplication::setWindowIcon(applicationIcon());
+    // Before any window exists: Wayland takes a window's app id when the window is created, and
+    // docks match it to the installed desktop file to show its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VREL_APP_ID));
     auto program = std::make_unique<Program>(StaticForm::Content::Later);
     showAsStarted(program->vrel, command);
     // The main window reaches the screen before the About and Help windows' content is built;

@@ -36,9 +36,10 @@ struct Program {
 // are; leaves Qt's English where they are missing. Does it once per application.
 void loadQtTranslations(QApplication& application);
 
-// Start-up up to the event loop: the program's style, Qt's French translations, the windows, the
-// main window shown as command asks and sent to the screen, then the About and Help windows'
-// content, all before any input is taken.
+// Start-up up to the event loop: the program's style, Qt's French translations, the icon, the
+// desktop file's name (the Wayland app id), the windows, the main window shown as command asks
+// and sent to the screen, then the About and Help windows' content, all before any input is
+// taken.
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command);
 
 // Start-up, then the event loop until the main window closes; returns the exit code, 0.

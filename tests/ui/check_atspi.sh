@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# check_atspi.sh PROGRAM
+# Starts PROGRAM on a virtual display with its own session bus and accessibility bus, and reads
+# its fields as a screen reader would (atspi_fields.py). Needs at-spi2-core, python3-pyatspi,
+# dbus and xvfb.
+set -euo pipefail
+# libxkbcommon-x11 hands strndup a buffer with no NUL within the length, as strndup allows, but
+# AddressSanitizer's strict string checks read on to a NUL: only sanitizer builds on X11 meet it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+here=$(dirname "$0")
+export program=$1 here
+exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+        launcher=$!
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
+        pid=$!
+        trap "kill $pid $launcher" EXIT
+        # pyatspi comes with the system Python, whatever python3 is first on the PATH.
+        /usr/bin/python3 "$here/atspi_fields.py"'

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# check_desktop_identity.sh PROGRAM DESKTOP_FILE
+# Docks and task bars match a window to its desktop file, for its icon and name: on X11 by the
+# window's WM_CLASS against StartupWMClass, on Wayland by the app id against the desktop file's
+# name. Starts PROGRAM on a virtual X display and then on a headless Weston, with no X server,
+# and checks both; the Wayland run also shows that the program starts there natively.
+set -euo pipefail
+# libxkbcommon-x11 hands strndup a buffer with no NUL within the length, as strndup allows, but
+# AddressSanitizer's strict string checks read on to a NUL: only sanitizer builds on X11 meet it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+program=$1
+desktop=$2
+app_id=$(basename "$desktop" .desktop)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[[ -n "$startup_class" ]] || { echo "no StartupWMClass in $desktop"; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# X11: the class half of WM_CLASS, as xprop prints it: WM_CLASS(STRING) = "instance", "class"
+wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        "$1" & pid=$!
+        trap "kill $pid" EXIT
+        for _ in $(seq 50); do
+            xprop -name "Vrel Thaumix" WM_CLASS 2>/dev/null && exit 0
+            sleep 0.2
+        done
+        exit 1' _ "$program")
+class=$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$wm_class")
+if [[ "$class" != "$startup_class" ]]; then
+    echo "X11: WM_CLASS is $wm_class; the desktop file says StartupWMClass=$startup_class"
+    exit 1
+fi
+echo "X11: WM_CLASS class $class matches StartupWMClass"
+
+# Wayland: a headless compositor and no X server; Qt picks its platform itself.
+export XDG_RUNTIME_DIR=$scratch
+weston --backend=headless-backend.so --socket=wayland-check --idle-time=0 \
+    >"$scratch/weston.log" 2>&1 &
+weston_pid=$!
+trap 'kill $weston_pid 2>/dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 50); do
+    [[ -S "$scratch/wayland-check" ]] && break
+    sleep 0.2
+done
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-check XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=1 "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+sleep 3
+if ! kill -0 $program_pid 2>/dev/null; then
+    wait $program_pid && rc=0 || rc=$?
+    echo "Wayland: the program ended (exit $rc) instead of opening its window:"
+    grep -v '^\[' "$scratch/program.log" | tail -5
+    exit 1
+fi
+kill $program_pid
+wait $program_pid 2>/dev/null || true
+if ! grep -q "set_app_id(\"$app_id\")" "$scratch/program.log"; then
+    echo "Wayland: the app id is not $app_id:"
+    grep -o 'set_app_id([^)]*)' "$scratch/program.log" || echo "(none set)"
+    exit 1
+fi
+echo "Wayland: runs natively with the app id $app_id"
