@@ -61,10 +61,11 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
         case forms::ControlKind::EditableField:
         case forms::ControlKind::ReadOnlyField: {
             // Made empty, then given its text: measured cheaper at start-up than the
-            // constructor that takes the text.
+            // constructor that takes the text. Read-only first: the accessible interface is
+            // chosen once, when first asked for, and setText may ask for it.
             auto* edit = new SingleLineEdit(&parent);
-            edit->setText(text);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);
+            edit->setText(text);
             return edit;
         }
         case forms::ControlKind::Button: {
