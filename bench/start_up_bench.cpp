@@ -1,8 +1,9 @@
 // Start-up of the program beside the least Qt Widgets window, measured from outside: each run
 // forks and execs start_up_probe, times from exec to the MapNotify of its first top-level window
 // on the X server, reads the process's resident memory at that moment, and kills it, so that
-// neither the first paint nor the teardown is counted. The two kinds of run alternate, so that a
-// change in the machine's load touches both alike. Needs an X server without a window manager
+// neither the first paint nor the teardown is counted. The kinds of run (the least window, the
+// program, the least window holding the main window's controls as bare widgets) take turns, so
+// that a change in the machine's load touches all alike. Needs an X server without a window manager
 // (a manager reparents the windows and adds its own work):
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/start_up_bench [runs of each, default 40]
 
@@ -12,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,23 +126,31 @@ int main(int argc, char** argv) {
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeDir) != nullptr)
         setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
 
+    // The least window is the baseline; the bare controls show the share of the extra time that
+    // the controls themselves take.
+    struct Kind {
+        const char* argument;
+        const char* label;
+        std::vector<Sample> samples;
+    };
+    std::array<Kind, 3> kinds{
+        {{"least", "least window", {}}, {"program", "program", {}}, {"bare", "bare controls", {}}}};
     Display display;
-    measure(display, probe.c_str(), "least");  // warms the file cache; not counted
-    measure(display, probe.c_str(), "program");
-    std::vector<Sample> program, least;
-    for (int n = 0; n < runs; ++n) {
-        program.push_back(measure(display, probe.c_str(), "program"));
-        least.push_back(measure(display, probe.c_str(), "least"));
+    for (Kind& kind : kinds) measure(display, probe.c_str(), kind.argument);  // warms the caches
+    for (int n = 0; n < runs; ++n)
+        for (Kind& kind : kinds)
+            kind.samples.push_back(measure(display, probe.c_str(), kind.argument));
+
+    const double leastMs = median(kinds[0].samples, &Sample::milliseconds);
+    const double leastKiB = median(kinds[0].samples, &Sample::residentKiB);
+    std::printf("runs of each: %d (alternating); medians, and ratios to the least window\n", runs);
+    std::printf("%-15s %28s %30s\n", "", "time to mapped window", "resident memory then");
+    for (const Kind& kind : kinds) {
+        const double ms = median(kind.samples, &Sample::milliseconds);
+        const double kib = median(kind.samples, &Sample::residentKiB);
+        std::printf("%-15s %12.1f ms, ratio %.3f %14.0f KiB, ratio %.3f\n", kind.label, ms,
+                    ms / leastMs, kib, kib / leastKiB);
     }
-    const double programMs = median(program, &Sample::milliseconds);
-    const double leastMs = median(least, &Sample::milliseconds);
-    const double programKiB = median(program, &Sample::residentKiB);
-    const double leastKiB = median(least, &Sample::residentKiB);
-    std::printf("runs of each:            %d (alternating)\n", runs);
-    std::printf("time to mapped window:   program %.1f ms, least window %.1f ms, ratio %.3f\n",
-                programMs, leastMs, programMs / leastMs);
-    std::printf("resident memory then:    program %.0f KiB, least window %.0f KiB, ratio %.3f\n",
-                programKiB, leastKiB, programKiB / leastKiB);
     if (std::getenv("XDG_RUNTIME_DIR") == std::string_view(runtimeDir))
         rmdir(runtimeDir);
 }
