@@ -1,10 +1,10 @@
 // Start-up of the program beside the least Qt Widgets window, measured from outside: each run
 // forks and execs start_up_probe, times from exec to the MapNotify of its first top-level window
-// on the X server, reads the process's resident memory at that moment, and kills it, so that
-// neither the first paint nor the teardown is counted. The kinds of run (the least window, the
-// program, the least window holding the main window's controls as bare widgets) take turns, so
-// that a change in the machine's load touches all alike. Needs an X server without a window manager
-// (a manager reparents the windows and adds its own work):
+// on the X server, reads the process's resident memory and processor time at that moment, and
+// kills it, so that neither the first paint nor the teardown is counted. The kinds of run (the
+// least window, the program, the least window holding the main window's controls as bare
+// widgets) take turns, so that a change in the machine's load touches all alike. Needs an X
+// server without a window manager (a manager reparents the windows and adds its own work):
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/start_up_bench [runs of each, default 40]
 
 #include <signal.h>
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -29,7 +30,23 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double milliseconds;
     long residentKiB;
+    double cpuMilliseconds;
 };
+
+// The processor time all threads of a process have had, from the scheduler's nanosecond counts
+// in /proc: unlike the time from outside, it hardly moves with the machine's load.
+double cpuMilliseconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running)
+            nanoseconds += running;
+    }
+    return nanoseconds / 1e6;
+}
 
 // The resident set of a process, from /proc; -1 when it cannot be read.
 long residentKiB(pid_t pid) {
@@ -93,9 +110,10 @@ Sample measure(Display& display, const char* probe, const char* kind) {
     }
     const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const long resident = residentKiB(child);
+    const double cpu = cpuMilliseconds(child);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    return {elapsed, resident};
+    return {elapsed, resident, cpu};
 }
 
 template <typename Member>
@@ -143,13 +161,16 @@ int main(int argc, char** argv) {
 
     const double leastMs = median(kinds[0].samples, &Sample::milliseconds);
     const double leastKiB = median(kinds[0].samples, &Sample::residentKiB);
+    const double leastCpuMs = median(kinds[0].samples, &Sample::cpuMilliseconds);
     std::printf("runs of each: %d (alternating); medians, and ratios to the least window\n", runs);
-    std::printf("%-15s %28s %30s\n", "", "time to mapped window", "resident memory then");
+    std::printf("%-14s %25s %26s %28s\n", "", "time to mapped window", "processor time then",
+                "resident memory then");
     for (const Kind& kind : kinds) {
         const double ms = median(kind.samples, &Sample::milliseconds);
+        const double cpuMs = median(kind.samples, &Sample::cpuMilliseconds);
         const double kib = median(kind.samples, &Sample::residentKiB);
-        std::printf("%-15s %12.1f ms, ratio %.3f %14.0f KiB, ratio %.3f\n", kind.label, ms,
-                    ms / leastMs, kib, kib / leastKiB);
+        std::printf("%-14s %9.1f ms, ratio %.3f %9.1f ms, ratio %.3f %11.0f KiB, ratio %.3f\n",
+                    kind.label, ms, ms / leastMs, cpuMs, cpuMs / leastCpuMs, kib, kib / leastKiB);
     }
     if (std::getenv("XDG_RUNTIME_DIR") == std::string_view(runtimeDir))
         rmdir(runtimeDir);
