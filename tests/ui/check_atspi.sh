@@ -4,9 +4,7 @@
 # its fields as a screen reader would (atspi_fields.py). Needs at-spi2-core, python3-pyatspi,
 # dbus and xvfb.
 set -euo pipefail
-# libxkbcommon-x11 hands strndup a buffer with no NUL within the length, as strndup allows, but
-# AddressSanitizer's strict string checks read on to a NUL: only sanitizer builds on X11 meet it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/x11_sanitizer_options.sh"
 here=$(dirname "$0")
 export program=$1 here
 exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24" \

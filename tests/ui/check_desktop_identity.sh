@@ -5,9 +5,7 @@
 # name. Starts PROGRAM on a virtual X display and then on a headless Weston, with no X server,
 # and checks both; the Wayland run also shows that the program starts there natively.
 set -euo pipefail
-# libxkbcommon-x11 hands strndup a buffer with no NUL within the length, as strndup allows, but
-# AddressSanitizer's strict string checks read on to a NUL: only sanitizer builds on X11 meet it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/x11_sanitizer_options.sh"
 program=$1
 desktop=$2
 app_id=$(basename "$desktop" .desktop)
