@@ -39,25 +39,26 @@ struct ModalWatch {
 };
 ModalWatch* watch = nullptr;
 
+struct ModalSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK modalCandidate(HWND window, LPARAM data) {
+    auto& wanted = *reinterpret_cast<ModalSearch*>(data);
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) ||
+        GetWindow(window, GW_OWNER) != wanted.owner)
+        return TRUE;
+    if (isMessageBox(window) || FormWindow::isFormWindow(window)) {
+        wanted.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND findModal(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(data);
-            if (!IsWindowVisible(window) || !IsWindowEnabled(window) ||
-                GetWindow(window, GW_OWNER) != wanted.owner)
-                return TRUE;
-            if (isMessageBox(window) || FormWindow::isFormWindow(window)) {
-                wanted.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ModalSearch search{owner, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), modalCandidate, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -200,6 +201,7 @@ MessageBoxContent readMessageBox(HWND box) {
                 content.iconKind = L"error";
         } else if (kind == L"Static" && !textOf(child).empty()) {
             content.text = textOf(child);
+            content.textShownAsIs = (style & SS_NOPREFIX) != 0;
         }
     }
     return content;

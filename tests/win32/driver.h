@@ -53,6 +53,7 @@ RECT placeInParent(HWND window);
 struct MessageBoxContent {
     std::wstring caption;
     std::wstring text;
+    bool textShownAsIs = false;  // "&" shown as itself, not as an access key's mark
     bool hasIcon = false;
     std::wstring iconKind;  // "error" for the system's error icon, else empty
     std::vector<std::wstring> buttons;

@@ -30,25 +30,6 @@ std::wstring classOf(HWND window) {
     return name;
 }
 
-std::vector<std::string> edits(std::initializer_list<int> numbers) {
-    std::vector<std::string> names;
-    for (int number : numbers) names.push_back("Edit" + std::to_string(number));
-    return names;
-}
-
-std::vector<std::string> editRange(int first, int last, std::set<int> except = {}) {
-    std::vector<std::string> names;
-    for (int number = first; number <= last; ++number) {
-        if (!except.count(number))
-            names.push_back("Edit" + std::to_string(number));
-    }
-    return names;
-}
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
 // Records the messages of the given kind that a window receives, in order, by its name.
 class MessageSpy {
   public:
@@ -74,6 +55,10 @@ class MessageSpy {
     std::vector<std::string>& seen_;
     std::map<HWND, std::string> names_;
 };
+
+void CALLBACK endMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
 
 }  // namespace
 
@@ -279,6 +264,7 @@ TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
         }));
     EXPECT_EQ(shown.caption, applicationTitle());
     EXPECT_EQ(toUtf8(shown.text), "'&abc' " + kNotAnInteger);
+    EXPECT_TRUE(shown.textShownAsIs);
     EXPECT_EQ(shown.iconKind, L"error");
     EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_FALSE(mainTookInput);
@@ -295,20 +281,9 @@ TEST_F(MainWindowTest, TabOrderAcrossTheGroups) {
     EXPECT_EQ(LOWORD(selection), 0);
     EXPECT_EQ(HIWORD(selection), 2);
 
-    std::vector<std::string> expected = edits({1, 2, 6, 7, 111, 112});
-    append(expected,
-           edits({15, 16, 17, 19, 20, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}));
-    expected.push_back("Button1");
-    append(expected, editRange(3, 14, {6, 7}));  // Fire
-    append(expected, editRange(35, 56));
-    append(expected, editRange(57, 85));                 // Water
-    append(expected, editRange(86, 106, {100}));         // Air
-    append(expected, edits({100, 107, 108, 109, 110}));  // Light
-    append(expected,
-           edits({113, 114, 115, 126, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125}));  // Earth
-    append(expected, editRange(127, 140));  // Necromancy
-    append(expected, {"Button14", "Button15"});
-    append(expected, editRange(141, 145));  // Arcane last
+    // The form's order, which the forms' own tests hold to the designed one.
+    const std::vector<std::string_view> sequence = forms::tabSequence(forms::mainWindowForm());
+    const std::vector<std::string> expected(sequence.begin(), sequence.end());
 
     std::vector<std::string> reached;
     for (std::size_t step = 0; step < expected.size(); ++step) {
@@ -461,8 +436,7 @@ TEST_F(MainWindowTest, MenuWithAccessKeysAndNoShortcuts) {
     {
         MessageSpy spy(WM_INITMENUPOPUP, opened);
         spy.watch(mainWindow(), "menu");
-        const UINT_PTR closer =
-            SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+        const UINT_PTR closer = SetTimer(nullptr, 0, 300, endMenu);
         HWND focus = GetFocus();
         PostMessageW(focus, WM_SYSKEYDOWN, 'F', 0x20000001);
         PostMessageW(focus, WM_SYSKEYUP, 'F', static_cast<LPARAM>(0xE0000001u));
@@ -488,26 +462,19 @@ class ModalWindowTest : public MainWindowTest,
 
 TEST_P(ModalWindowTest, MenuOpensItModallyTwiceAlike) {
     const ModalWindowCase& expected = GetParam();
-    const UINT id = TVrel::menuId(expected.command);
     HWND first = nullptr;
     for (int time = 0; time < 2; ++time) {  // shown again, not re-created
         HWND shown = nullptr;
         std::wstring caption, className;
         RECT outer{};
         bool mainTookInput = true;
-        ASSERT_TRUE(whileModal(
-            mainWindow(),
-            [&] {
-                PostMessageW(mainWindow(), WM_COMMAND, id, 0);
-                processPending();
-            },
-            [&](HWND modal) {
-                shown = modal;
-                caption = textOf(modal);
-                className = classOf(modal);
-                GetWindowRect(modal, &outer);
-                mainTookInput = IsWindowEnabled(mainWindow()) != FALSE;
-            }));
+        ASSERT_TRUE(whileOpenFromMenu(expected.command, [&](HWND modal) {
+            shown = modal;
+            caption = textOf(modal);
+            className = classOf(modal);
+            GetWindowRect(modal, &outer);
+            mainTookInput = IsWindowEnabled(mainWindow()) != FALSE;
+        }));
         if (time == 0)
             first = shown;
         EXPECT_EQ(shown, first);

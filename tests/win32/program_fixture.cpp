@@ -37,4 +37,15 @@ void ProgramTest::setText(std::string_view name, std::string_view text) const {
     SetWindowTextW(control(name), toWide(text).c_str());
 }
 
+bool ProgramTest::whileOpenFromMenu(forms::MenuCommand command,
+                                    const std::function<void(HWND)>& inspect) {
+    return whileModal(
+        mainWindow(),
+        [&] {
+            PostMessageW(mainWindow(), WM_COMMAND, TVrel::menuId(command), 0);
+            processPending();
+        },
+        inspect);
+}
+
 }  // namespace vrel::win32::testing

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver.h"
+#include "menu.h"
 #include "start_up.h"
 
 namespace vrel::win32::testing {
@@ -28,6 +30,9 @@ class ProgramTest : public ::testing::Test {
     HWND control(std::string_view name) const;
     std::string text(std::string_view name) const { return utf8TextOf(control(name)); }
     void setText(std::string_view name, std::string_view text) const;
+    // Chooses the menu item of command, whose window or box then opens modally, and hands what
+    // opened to inspect while it is open (see whileModal); false if nothing opened.
+    bool whileOpenFromMenu(forms::MenuCommand command, const std::function<void(HWND)>& inspect);
 
     std::unique_ptr<Program> program_;
     std::vector<std::string> reports_;

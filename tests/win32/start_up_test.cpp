@@ -1,6 +1,7 @@
 // Start-up: the window shown as the program was started, and the title from the executable.
 
 #include <cstdlib>
+#include <cwctype>
 
 #include "application_title.h"
 #include "message_boxes.h"
@@ -60,6 +61,17 @@ INSTANTIATE_TEST_SUITE_P(StartUp, OtherShowCommandTest,
                          ::testing::Values(SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOW,
                                            SW_MINIMIZE, SW_RESTORE, SW_SHOWDEFAULT, 99));
 
+// The manifest takes effect: the common controls that the program loads are those of version 6,
+// from the side-by-side assembly it asks for, not the system folder's older ones.
+TEST(Manifest, BringsTheCommonControlsSix) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(GetModuleHandleW(L"comctl32.dll"), path, MAX_PATH);
+    std::wstring loaded(path);
+    for (wchar_t& character : loaded) character = static_cast<wchar_t>(towlower(character));
+    EXPECT_NE(loaded.find(L"common-controls"), std::wstring::npos) << toUtf8(loaded);
+    EXPECT_NE(loaded.find(L"_6.0."), std::wstring::npos) << toUtf8(loaded);
+}
+
 TEST(ApplicationTitle, ComesFromTheExecutablesName) {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -75,44 +87,45 @@ struct ProcessWindows {
     HWND found = nullptr;
 };
 
+BOOL CALLBACK processWindow(HWND window, LPARAM data) {
+    auto& wanted = *reinterpret_cast<ProcessWindows*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != wanted.process || std::wstring(name) != wanted.className ||
+        !IsWindowVisible(window))
+        return TRUE;
+    wanted.found = window;
+    return FALSE;
+}
+
 // The top-level window of the given class that the given process shows.
 HWND windowOfProcess(DWORD process, const wchar_t* className) {
     ProcessWindows search{process, className};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& wanted = *reinterpret_cast<ProcessWindows*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (owner != wanted.process || std::wstring(name) != wanted.className ||
-                !IsWindowVisible(window))
-                return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    EnumWindows(processWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+struct ButtonSearch {
+    HWND window;
+    HWND found;
+};
+
+BOOL CALLBACK legendCandidate(HWND child, LPARAM data) {
+    auto& wanted = *reinterpret_cast<ButtonSearch*>(data);
+    if (IsWindowVisible(child) && textOf(child) == L"Aide" &&
+        GetParent(GetParent(child)) == wanted.window) {
+        wanted.found = child;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // The visible "Aide" button placed on the window itself (not inside a group): Button14.
 HWND colourLegendButton(HWND window) {
-    struct Search {
-        HWND window;
-        HWND found;
-    } search{window, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(child) && textOf(child) == L"Aide" &&
-                GetParent(GetParent(child)) == wanted.window) {
-                wanted.found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ButtonSearch search{window, nullptr};
+    EnumChildWindows(window, legendCandidate, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

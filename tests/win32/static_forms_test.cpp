@@ -74,20 +74,13 @@ class StaticFormsTest : public ProgramTest {
     }
     // Shows the window as the menu does and hands it to inspect while it is open.
     void whileOpen(StaticForm& shown, const std::function<void(HWND)>& inspect) {
-        const bool help = &shown == &program_->form6;
-        const UINT id = TVrel::menuId(help ? forms::MenuCommand::ShowHelpWindow
-                                           : forms::MenuCommand::ShowAboutWindow);
-        ASSERT_TRUE(whileModal(
-            mainWindow(),
-            [&] {
-                PostMessageW(mainWindow(), WM_COMMAND, id, 0);
-                processPending();
-            },
-            [&](HWND modal) {
-                EXPECT_EQ(modal, shown.handle());
-                processFor(100);  // painted
-                inspect(modal);
-            }));
+        const auto command = &shown == &program_->form6 ? forms::MenuCommand::ShowHelpWindow
+                                                        : forms::MenuCommand::ShowAboutWindow;
+        ASSERT_TRUE(whileOpenFromMenu(command, [&](HWND modal) {
+            EXPECT_EQ(modal, shown.handle());
+            processFor(100);  // painted
+            inspect(modal);
+        }));
     }
     static std::vector<const forms::Form*> forms() {
         return {&forms::helpWindowForm(), &forms::aboutWindowForm()};
@@ -113,37 +106,59 @@ TEST_F(StaticFormsTest, LabelsShowTheirTextsWhereTheFormPutsThem) {
 }
 
 // "Vrel Beaulieux" is not on this system: the stand-in that the forms name after it shows the
-// texts, when the system has it, else the system's message font.
-TEST_F(StaticFormsTest, LabelsSizeToTheirTextsInTheFontUsed) {
+// texts, when the system has it, else the system's message font. A character that font lacks
+// (Rufscript has no accents) is drawn in the form's own font: none shows as a missing glyph.
+TEST_F(StaticFormsTest, LabelsSizeToTheirTextsInTheFontsUsed) {
     const forms::Font parchmentFont{forms::Typeface::Parchment, 13};
     const std::wstring family = familyFor(parchmentFont);
     EXPECT_NE(family, L"Vrel Beaulieux");
     for (const forms::Form* form : forms()) {
         StaticForm& shown = window(*form);
+        FormFonts standIns(shown.scale());
         for (const forms::Control& control : form->controls) {
             if (control.kind != forms::ControlKind::Label)
                 continue;
+            const std::string where = std::string(form->name) + ' ' + std::string(control.name);
             HWND label = shown.control(control.name);
             auto* font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
             LOGFONTW chosen{};
             GetObjectW(font, sizeof chosen, &chosen);
             EXPECT_EQ(chosen.lfHeight, -shown.scale()(control.name == "Label1" ? 16 : 13));
             EXPECT_EQ(chosen.lfCharSet, ANSI_CHARSET);
+            HFONT standIn = standIns.get({forms::Typeface::Form, control.font.pixelHeight});
             HDC dc = GetDC(label);
             SelectObject(dc, font);
             wchar_t face[LF_FACESIZE] = {};
             GetTextFaceW(dc, LF_FACESIZE, face);
-            EXPECT_EQ(std::wstring(face), family) << control.name;
-            const std::wstring text = toWide(control.text);
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            EXPECT_EQ(std::wstring(face), family) << where;
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            // Each character in the first font that has it, their widths added.
+            int width = 0;
+            for (const wchar_t character : toWide(control.text)) {
+                bool drawn = false;
+                for (HFONT candidate : {font, standIn}) {
+                    SelectObject(dc, candidate);
+                    WORD glyph = 0;
+                    GetGlyphIndicesW(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+                    if (glyph == 0xFFFF)
+                        continue;
+                    SIZE size{};
+                    GetTextExtentPoint32W(dc, &character, 1, &size);
+                    width += size.cx;
+                    drawn = true;
+                    break;
+                }
+                EXPECT_TRUE(drawn)
+                    << where << ": no font has U+" << std::hex << static_cast<int>(character);
+            }
             ReleaseDC(label, dc);
             RECT client{};
             GetClientRect(label, &client);
             if (control.dock == forms::Dock::None) {
-                EXPECT_EQ(client.right, size.cx) << form->name << ' ' << control.name;
+                EXPECT_EQ(client.right, width) << where;
             }
-            EXPECT_EQ(client.bottom, size.cy) << form->name << ' ' << control.name;
+            EXPECT_EQ(client.bottom, metrics.tmHeight) << where;
         }
     }
 }
@@ -272,6 +287,25 @@ TEST_F(StaticFormsTest, MainWindowTakesNoInputWhileOneIsOpen) {
     }
     clickOnScreen();
     EXPECT_EQ(text("Edit142"), "35");
+}
+
+// Alt+F4, as the user types it, closes the window as its close box does: hidden, the main window
+// active again.
+TEST_F(StaticFormsTest, AltF4ClosesIt) {
+    bool hidden = false;
+    whileOpen(program_->form6, [&](HWND modal) {
+        INPUT keys[4] = {};
+        for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
+        keys[1].ki.wVk = keys[2].ki.wVk = VK_F4;
+        keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(4, keys, sizeof(INPUT));
+        hidden = processUntil([modal] { return IsWindowVisible(modal) == FALSE; });
+    });
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(IsWindow(program_->form6.handle()));
+    EXPECT_TRUE(IsWindowEnabled(mainWindow()));
+    EXPECT_EQ(GetActiveWindow(), mainWindow());
 }
 
 TEST_F(StaticFormsTest, ReopensWhereAndAsLargeAsItWasLeft) {

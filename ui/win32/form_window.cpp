@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "label_text.h"
 #include "wide_text.h"
 
 namespace vrel::win32 {
@@ -84,16 +85,6 @@ int width(const RECT& rect) {
 }
 int height(const RECT& rect) {
     return rect.bottom - rect.top;
-}
-
-SIZE textSize(HWND control, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, font);
-    RECT measured{};
-    DrawTextW(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return {width(measured), height(measured)};
 }
 
 std::wstring windowText(HWND window) {
@@ -187,7 +178,7 @@ void FormWindow::create(const forms::Control& control) {
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     if (control.kind == forms::ControlKind::Label) {
         // As large as its text in the font that draws it; its left and top edges stay.
-        const SIZE size = textSize(handle, font, text);
+        const SIZE size = labelSize(handle, control, text);
         rect.right = rect.left + size.cx;
         rect.bottom = rect.top + size.cy;
         SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
@@ -283,7 +274,7 @@ void FormWindow::placeSurface() {
         if (placed.control->dock != forms::Dock::TopCentred)
             continue;
         const int textHeight =
-            textSize(placed.handle, fonts_.get(placed.control->font), windowText(placed.handle)).cy;
+            labelSize(placed.handle, *placed.control, windowText(placed.handle)).cy;
         placed.rect = {0, 0, surfaceWidth, textHeight};
         SetWindowPos(placed.handle, nullptr, 0, 0, surfaceWidth, textHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -431,15 +422,23 @@ void FormWindow::draw(const DRAWITEMSTRUCT& item) const {
         drawParchment(dc, {tile.rect.left - placed->rect.left, tile.rect.top - placed->rect.top});
         RestoreDC(dc, saved);
     }
-    const std::wstring text = windowText(item.hwndItem);
-    RECT area = item.rcItem;
-    const int saved = SaveDC(dc);
-    SelectObject(dc, fonts_.get(placed->control->font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    const UINT alignment = placed->control->dock == forms::Dock::TopCentred ? DT_CENTER : DT_LEFT;
-    DrawTextW(dc, text.c_str(), -1, &area, DT_SINGLELINE | DT_NOPREFIX | DT_TOP | alignment);
-    RestoreDC(dc, saved);
+    drawLabelText(dc, fonts_.get(placed->control->font), standInFont(*placed->control),
+                  windowText(item.hwndItem), item.rcItem,
+                  placed->control->dock == forms::Dock::TopCentred);
+}
+
+HFONT FormWindow::standInFont(const forms::Control& label) const {
+    return fonts_.get({forms::Typeface::Form, label.font.pixelHeight});
+}
+
+SIZE FormWindow::labelSize(HWND label, const forms::Control& control,
+                           const std::wstring& text) const {
+    HDC dc = GetDC(label);
+    const SIZE size = labelTextSize(dc, fonts_.get(control.font), standInFont(control), text);
+    ReleaseDC(label, dc);
+    return size;
 }
 
 void FormWindow::clicked(const forms::Control&) {}

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,10 @@ class FormWindow {
     LRESULT colours(HDC dc, const Placed& placed, bool& handled) const;
     void draw(const DRAWITEMSTRUCT& item) const;
     void drawParchment(HDC dc, POINT origin) const;
+    // What draws a label's characters that its own font lacks: the form's font, as high.
+    HFONT standInFont(const forms::Control& label) const;
+    // The size of a label's text as it is drawn.
+    SIZE labelSize(HWND label, const forms::Control& control, const std::wstring& text) const;
     const Placed* placedOf(HWND handle) const;
     SIZE extent() const;
 

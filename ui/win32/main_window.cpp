@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "handlers.h"
 #include "main_window_form.h"
 #include "message_boxes.h"
 #include "static_form.h"
@@ -13,62 +14,12 @@ namespace vrel::win32 {
 
 namespace {
 
-using Handler = void (TVrel::*)();
-
-struct SchoolRunHandler {
-    School school;
-    Handler handler;
-};
-
-constexpr std::array<SchoolRunHandler, 6> kSchoolRunHandlers{{
-    {School::Fire, &TVrel::Button2Click},
-    {School::Water, &TVrel::Button5Click},
-    {School::Air, &TVrel::Button7Click},
-    {School::Earth, &TVrel::Button11Click},
-    {School::Necromancy, &TVrel::Button13Click},
-    {School::Light, &TVrel::Button9Click},
-}};
-
-Handler schoolRunHandler(School school) {
-    for (const SchoolRunHandler& run : kSchoolRunHandlers) {
-        if (run.school == school)
-            return run.handler;
-    }
-    throw std::logic_error("a school run has no handler");
-}
-
-Handler clickHandler(const forms::Control& button) {
-    switch (button.click) {
-        case forms::Click::None:
-            return nullptr;
-        case forms::Click::AllSchoolsRun:
-            return &TVrel::Button15Click;
-        case forms::Click::SchoolRun:
-            return schoolRunHandler(button.school);
-        case forms::Click::ColourLegend:
-            return &TVrel::Button3Click;
-        case forms::Click::PowerHelp:
-            return &TVrel::Button1Click;
-    }
-    throw std::logic_error("a click has no handler");
-}
+using Handler = forms::Handler<TVrel>;
 
 constexpr UINT kFirstMenuId = 100;
 constexpr forms::MenuCommand kMenuCommands[] = {forms::MenuCommand::Quit,
                                                 forms::MenuCommand::ShowHelpWindow,
                                                 forms::MenuCommand::ShowAboutWindow};
-
-Handler commandHandler(forms::MenuCommand command) {
-    switch (command) {
-        case forms::MenuCommand::Quit:
-            return &TVrel::Quitter1Click;
-        case forms::MenuCommand::ShowHelpWindow:
-            return &TVrel::CopyRight1Click;
-        case forms::MenuCommand::ShowAboutWindow:
-            return &TVrel::Copyright2Click;
-    }
-    throw std::logic_error("a menu command has no handler");
-}
 
 // The menu bar with the access keys that forms/ marks; no item has a shortcut key.
 HMENU createMainMenu() {
@@ -129,8 +80,8 @@ TVrel::TVrel(forms::FailureCarrier& carrier)
         if (control.click == forms::Click::SchoolRun)
             runButtons_[static_cast<std::size_t>(control.school)] = this->control(control.name);
     }
-    for (const SchoolRunHandler& run : kSchoolRunHandlers) {
-        if (runButtons_[static_cast<std::size_t>(run.school)] == nullptr)
+    for (School school : kAllSchoolsRunOrder) {
+        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
             throw std::logic_error("a school run has no button");
     }
     addTooltips();
@@ -195,14 +146,14 @@ void TVrel::showAsStarted(int showCommand) {
 }
 
 void TVrel::clicked(const forms::Control& button) {
-    if (const Handler handler = clickHandler(button); handler != nullptr)
+    if (const Handler handler = forms::clickHandler<TVrel>(button); handler != nullptr)
         (this->*handler)();
 }
 
 void TVrel::command(UINT id) {
     for (forms::MenuCommand menuCommand : kMenuCommands) {
         if (menuId(menuCommand) == id) {
-            (this->*commandHandler(menuCommand))();
+            (this->*forms::commandHandler<TVrel>(menuCommand))();
             return;
         }
     }
