@@ -694,6 +694,30 @@ TEST_F(MainWindowTest, ScrollsWhenSmallerThanItsControls) {
     EXPECT_GT(label.top, before.top);
     EXPECT_EQ(placeInParent(control("Label1")).top, scale(376));  // still in place on its surface
 
+    // From Intelligence at the top left, Shift+Tab goes round to the last Arcane field, at the
+    // bottom right, out of view: it comes into view; Tab brings Intelligence back.
+    PostMessageW(mainWindow(), WM_HSCROLL, SB_TOP, 0);
+    PostMessageW(mainWindow(), WM_VSCROLL, SB_TOP, 0);
+    processPending();
+    SetFocus(control("Edit1"));
+    const auto inView = [&](std::string_view name) {
+        RECT field{};
+        GetWindowRect(control(name), &field);
+        RECT shownPart{};
+        IntersectRect(&shownPart, &field, &client);
+        return EqualRect(&shownPart, &field) != FALSE;
+    };
+    EXPECT_FALSE(inView("Edit145"));
+    holdShift(true);
+    pressKey(VK_TAB);
+    holdShift(false);
+    ASSERT_EQ(GetFocus(), control("Edit145"));
+    EXPECT_TRUE(inView("Edit145"));
+    EXPECT_FALSE(inView("Edit1"));
+    pressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), control("Edit1"));
+    EXPECT_TRUE(inView("Edit1"));
+
     // Large again, no bar and nothing scrolled away.
     const RECT designed = scale.rect(forms::mainWindowForm().outer);
     SetWindowPos(mainWindow(), nullptr, 0, 0, designed.right - designed.left,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "label_text.h"
 #include "wide_text.h"
@@ -74,6 +75,10 @@ NativeKind nativeKind(forms::ControlKind kind) {
             return {WC_STATICW, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, 0};
     }
     throw std::logic_error("a control of an unknown kind");
+}
+
+bool isButton(forms::ControlKind kind) {
+    return kind == forms::ControlKind::Button || kind == forms::ControlKind::HiddenButton;
 }
 
 bool isEdit(forms::ControlKind kind) {
@@ -321,6 +326,35 @@ void FormWindow::scroll(int bar, int request) {
     placeSurface();
 }
 
+// A field that takes the focus while the window is scrolled away from it comes into view: the
+// least scrolling that shows it whole, or its top-left corner where it is larger than the view.
+void FormWindow::scrollIntoView(HWND control) {
+    RECT shown{};
+    GetWindowRect(control, &shown);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto shift = [](LONG first, LONG last, LONG size) -> int {
+        if (first < 0)
+            return first;
+        if (last > size)
+            return std::min(last - size, first);
+        return 0;
+    };
+    const int across = shift(shown.left, shown.right, client.right);
+    const int down = shift(shown.top, shown.bottom, client.bottom);
+    if (across == 0 && down == 0)
+        return;
+    for (const auto& [bar, by] : {std::pair{SB_HORZ, across}, std::pair{SB_VERT, down}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = GetScrollPos(window_, bar) + by;
+        SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    }
+    placeSurface();
+}
+
 // The keyboard focus comes back to the control that had it when the window was last active (at
 // first the form's initial focus), not to the window itself.
 void FormWindow::activated(bool active) {
@@ -448,10 +482,15 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
     switch (message) {
         case WM_COMMAND:
             if (l != 0) {
-                const forms::Control* button = controlOf(reinterpret_cast<HWND>(l));
-                if (button == nullptr || HIWORD(w) != BN_CLICKED)
+                const auto child = reinterpret_cast<HWND>(l);
+                const forms::Control* control = controlOf(child);
+                if (control == nullptr)
                     return false;
-                clicked(*button);
+                if (HIWORD(w) == EN_SETFOCUS)
+                    scrollIntoView(child);
+                if (HIWORD(w) != BN_CLICKED || !isButton(control->kind))
+                    return false;
+                clicked(*control);
                 return true;
             }
             if (window == window_ && HIWORD(w) == 0) {

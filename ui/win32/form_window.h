@@ -84,6 +84,7 @@ class FormWindow {
     void layout();
     void placeSurface();
     void scroll(int bar, int request);
+    void scrollIntoView(HWND control);
     void activated(bool active);
     LRESULT colours(HDC dc, const Placed& placed, bool& handled) const;
     void draw(const DRAWITEMSTRUCT& item) const;
