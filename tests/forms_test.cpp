@@ -13,6 +13,7 @@
 #include "application_title.h"
 #include "failure.h"
 #include "failure_carrier.h"
+#include "handlers.h"
 #include "main_window_form.h"
 #include "menu.h"
 #include "result_fields.h"
@@ -224,6 +225,52 @@ TEST(FormsTest, TabOrder) {
 
     for (const Form* form : {&helpWindowForm(), &aboutWindowForm()})
         EXPECT_TRUE(tabSequence(*form).empty()) << form->name;
+}
+
+// A main window that records the names of the handlers run on it.
+struct HandlerNames {
+    std::vector<std::string> ran;
+    void Button15Click() { ran.emplace_back("Button15Click"); }
+    void Button2Click() { ran.emplace_back("Button2Click"); }
+    void Button5Click() { ran.emplace_back("Button5Click"); }
+    void Button7Click() { ran.emplace_back("Button7Click"); }
+    void Button11Click() { ran.emplace_back("Button11Click"); }
+    void Button13Click() { ran.emplace_back("Button13Click"); }
+    void Button9Click() { ran.emplace_back("Button9Click"); }
+    void Button3Click() { ran.emplace_back("Button3Click"); }
+    void Button1Click() { ran.emplace_back("Button1Click"); }
+    void Quitter1Click() { ran.emplace_back("Quitter1Click"); }
+    void CopyRight1Click() { ran.emplace_back("CopyRight1Click"); }
+    void Copyright2Click() { ran.emplace_back("Copyright2Click"); }
+};
+
+TEST(FormsTest, ClicksAndMenuItemsRunTheHandlersNamedForThem) {
+    const std::map<std::string_view, std::string> byButton{
+        {"Button15", "Button15Click"}, {"Button2", "Button2Click"},   {"Button5", "Button5Click"},
+        {"Button7", "Button7Click"},   {"Button11", "Button11Click"}, {"Button13", "Button13Click"},
+        {"Button9", "Button9Click"},   {"Button1", "Button1Click"},   {"Button14", "Button3Click"},
+        {"Button3", "Button3Click"},   {"Button4", "Button3Click"},   {"Button6", "Button3Click"},
+        {"Button8", "Button3Click"},   {"Button10", "Button3Click"},  {"Button12", "Button3Click"},
+        {"Button16", "Button3Click"}};
+    std::map<std::string_view, std::string> ran;
+    for (const Control& control : mainWindowForm().controls) {
+        HandlerNames window;
+        if (const Handler<HandlerNames> handler = clickHandler<HandlerNames>(control)) {
+            (window.*handler)();
+            ASSERT_EQ(window.ran.size(), 1u) << control.name;
+            ran[control.name] = window.ran.front();
+        }
+    }
+    EXPECT_EQ(ran, byButton);
+
+    for (const Menu& menu : mainMenuBar().menus) {
+        for (const MenuItem& item : menu.items) {
+            HandlerNames window;
+            (window.*commandHandler<HandlerNames>(item.command))();
+            EXPECT_EQ(window.ran, std::vector<std::string>{std::string(item.name) + "Click"});
+        }
+    }
+    EXPECT_THROW(schoolRunHandler<HandlerNames>(School::Arcane), std::logic_error);
 }
 
 TEST(FormsTest, ButtonsRunTheirHandlers) {

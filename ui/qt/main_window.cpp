@@ -11,6 +11,7 @@
 
 #include "form_geometry.h"
 #include "form_renderer.h"
+#include "handlers.h"
 #include "main_window_form.h"
 #include "menu.h"
 #include "message_boxes.h"
@@ -19,42 +20,6 @@
 namespace vrel::ui {
 
 namespace {
-
-using Handler = void (TVrel::*)();
-
-struct SchoolRunHandler {
-    School school;
-    Handler handler;
-};
-
-constexpr std::array<SchoolRunHandler, 6> kSchoolRunHandlers{{
-    {School::Fire, &TVrel::Button2Click},
-    {School::Water, &TVrel::Button5Click},
-    {School::Air, &TVrel::Button7Click},
-    {School::Earth, &TVrel::Button11Click},
-    {School::Necromancy, &TVrel::Button13Click},
-    {School::Light, &TVrel::Button9Click},
-}};
-
-Handler schoolRunHandler(School school) {
-    for (const SchoolRunHandler& run : kSchoolRunHandlers) {
-        if (run.school == school)
-            return run.handler;
-    }
-    throw std::logic_error("a school run has no handler");
-}
-
-Handler commandHandler(forms::MenuCommand command) {
-    switch (command) {
-        case forms::MenuCommand::Quit:
-            return &TVrel::Quitter1Click;
-        case forms::MenuCommand::ShowHelpWindow:
-            return &TVrel::CopyRight1Click;
-        case forms::MenuCommand::ShowAboutWindow:
-            return &TVrel::Copyright2Click;
-    }
-    throw std::logic_error("a menu command has no handler");
-}
 
 QPushButton& buttonNamed(const QWidget& window, std::string_view name) {
     auto* button = window.findChild<QPushButton*>(toQString(name));
@@ -117,7 +82,7 @@ void TVrel::buildMenu() {
         for (const forms::MenuItem& item : menu.items) {
             QAction* action = shownMenu->addAction(toQString(item.caption));
             action->setObjectName(toQString(item.name));
-            handle(action, &QAction::triggered, commandHandler(item.command));
+            handle(action, &QAction::triggered, forms::commandHandler<TVrel>(item.command));
         }
     }
 }
@@ -139,31 +104,16 @@ void TVrel::toggleMenuBarKeyboardMode() {
 
 void TVrel::connectButtons(const forms::Form& form) {
     for (const forms::Control& control : form.controls) {
-        switch (control.click) {
-            case forms::Click::None:
-                break;
-            case forms::Click::AllSchoolsRun:
-                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
-                       &TVrel::Button15Click);
-                break;
-            case forms::Click::ColourLegend:
-                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
-                       &TVrel::Button3Click);
-                break;
-            case forms::Click::PowerHelp:
-                handle(&buttonNamed(*this, control.name), &QPushButton::clicked,
-                       &TVrel::Button1Click);
-                break;
-            case forms::Click::SchoolRun: {
-                QPushButton& button = buttonNamed(*this, control.name);
-                runButtons_[static_cast<std::size_t>(control.school)] = &button;
-                handle(&button, &QPushButton::clicked, schoolRunHandler(control.school));
-                break;
-            }
-        }
+        const forms::Handler<TVrel> handler = forms::clickHandler<TVrel>(control);
+        if (handler == nullptr)
+            continue;
+        QPushButton& button = buttonNamed(*this, control.name);
+        if (control.click == forms::Click::SchoolRun)
+            runButtons_[static_cast<std::size_t>(control.school)] = &button;
+        handle(&button, &QPushButton::clicked, handler);
     }
-    for (const SchoolRunHandler& run : kSchoolRunHandlers) {
-        if (runButtons_[static_cast<std::size_t>(run.school)] == nullptr)
+    for (School school : kAllSchoolsRunOrder) {
+        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
             throw std::logic_error("a school run has no button");
     }
 }

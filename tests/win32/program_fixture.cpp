@@ -1,0 +1,51 @@
+#include "program_fixture.h"
+
+#include <commctrl.h>
+
+#include "wide_text.h"
+
+namespace vrel::win32::testing {
+
+void ProgramTest::makeProgram() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+    program_ = std::make_unique<Program>();
+    program_->carrier.setReporter([this](const std::string& text) { reports_.push_back(text); });
+}
+
+void ProgramTest::SetUp() {
+    makeProgram();
+    program_->vrel.showAsStarted(SW_SHOWNORMAL);
+    SetForegroundWindow(mainWindow());
+    ASSERT_TRUE(processUntil([this] { return GetActiveWindow() == mainWindow(); }));
+}
+
+void ProgramTest::TearDown() {
+    program_.reset();
+    processPending();
+}
+
+HWND ProgramTest::control(std::string_view name) const {
+    HWND found = program_->vrel.control(name);
+    EXPECT_NE(found, nullptr) << "no control " << name;
+    return found;
+}
+
+void ProgramTest::setText(std::string_view name, std::string_view text) const {
+    SetWindowTextW(control(name), toWide(text).c_str());
+}
+
+bool ProgramTest::whileOpenFromMenu(forms::MenuCommand command,
+                                    const std::function<void(HWND)>& inspect) {
+    return whileModal(
+        mainWindow(),
+        [&] {
+            PostMessageW(mainWindow(), WM_COMMAND, TVrel::menuId(command), 0);
+            processPending();
+        },
+        inspect);
+}
+
+}  // namespace vrel::win32::testing

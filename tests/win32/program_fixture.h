@@ -1,0 +1,41 @@
+#pragma once
+
+// A fresh program for each test: its three windows, the main window shown and active, and a
+// reporter that keeps the failures' texts instead of showing them in boxes.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver.h"
+#include "menu.h"
+#include "start_up.h"
+
+namespace vrel::win32::testing {
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The program, its windows hidden, with the fixture's reporter.
+    void makeProgram();
+
+    HWND mainWindow() const { return program_->vrel.handle(); }
+    // The main window's control named name; fails the test when there is none.
+    HWND control(std::string_view name) const;
+    std::string text(std::string_view name) const { return utf8TextOf(control(name)); }
+    void setText(std::string_view name, std::string_view text) const;
+    // Chooses the menu item of command, whose window or box then opens modally, and hands what
+    // opened to inspect while it is open (see whileModal); false if nothing opened.
+    bool whileOpenFromMenu(forms::MenuCommand command, const std::function<void(HWND)>& inspect);
+
+    std::unique_ptr<Program> program_;
+    std::vector<std::string> reports_;
+};
+
+}  // namespace vrel::win32::testing

@@ -1,0 +1,187 @@
+// Start-up: the window shown as the program was started, and the title from the executable.
+
+#include <cstdlib>
+#include <cwctype>
+
+#include "application_title.h"
+#include "message_boxes.h"
+#include "program_fixture.h"
+#include "wide_text.h"
+
+using namespace vrel::win32;
+using namespace vrel::win32::testing;
+
+class StartUpTest : public ProgramTest {
+  protected:
+    // The fixture shows the window normally; these tests start from a fresh, hidden one.
+    void SetUp() override { makeProgram(); }
+};
+
+TEST_F(StartUpTest, CreatesEveryWindowHiddenAndInOrder) {
+    EXPECT_FALSE(IsWindowVisible(program_->vrel.handle()));
+    EXPECT_FALSE(IsWindowVisible(program_->form5.handle()));
+    EXPECT_FALSE(IsWindowVisible(program_->form6.handle()));
+    EXPECT_EQ(GetWindow(program_->form5.handle(), GW_OWNER), program_->vrel.handle());
+    EXPECT_EQ(GetWindow(program_->form6.handle(), GW_OWNER), program_->vrel.handle());
+}
+
+TEST_F(StartUpTest, MaximisedWhenStartedMaximised) {
+    program_->vrel.showAsStarted(SW_SHOWMAXIMIZED);
+    processPending();
+    EXPECT_TRUE(IsZoomed(program_->vrel.handle()));
+    EXPECT_TRUE(IsWindowVisible(program_->vrel.handle()));
+}
+
+TEST_F(StartUpTest, MinimisedWithoutActivationWhenStartedSo) {
+    HWND before = GetForegroundWindow();
+    program_->vrel.showAsStarted(SW_SHOWMINNOACTIVE);
+    processPending();
+    EXPECT_TRUE(IsIconic(program_->vrel.handle()));
+    EXPECT_NE(GetActiveWindow(), program_->vrel.handle());
+    EXPECT_EQ(GetForegroundWindow(), before);
+}
+
+class OtherShowCommandTest : public StartUpTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OtherShowCommandTest, ShowsTheWindowNormallyWithTheFocusInIntelligence) {
+    program_->vrel.showAsStarted(GetParam());
+    processPending();
+    HWND window = program_->vrel.handle();
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_FALSE(IsZoomed(window));
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_EQ(GetFocus(), program_->vrel.control("Edit1"));
+    const auto selection =
+        static_cast<DWORD>(SendMessageW(program_->vrel.control("Edit1"), EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, OtherShowCommandTest,
+                         ::testing::Values(SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOW,
+                                           SW_MINIMIZE, SW_RESTORE, SW_SHOWDEFAULT, 99));
+
+// The manifest takes effect: the common controls that the program loads are those of version 6,
+// from the side-by-side assembly it asks for, not the system folder's older ones.
+TEST(Manifest, BringsTheCommonControlsSix) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(GetModuleHandleW(L"comctl32.dll"), path, MAX_PATH);
+    std::wstring loaded(path);
+    for (wchar_t& character : loaded) character = static_cast<wchar_t>(towlower(character));
+    EXPECT_NE(loaded.find(L"common-controls"), std::wstring::npos) << toUtf8(loaded);
+    EXPECT_NE(loaded.find(L"_6.0."), std::wstring::npos) << toUtf8(loaded);
+}
+
+TEST(ApplicationTitle, ComesFromTheExecutablesName) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    EXPECT_EQ(applicationTitle(), toWide(vrel::forms::titleFromExecutable(toUtf8(path))));
+    EXPECT_EQ(applicationTitle(), L"win32_tests");  // the first character as it is
+}
+
+namespace {
+
+struct ProcessWindows {
+    DWORD process;
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK processWindow(HWND window, LPARAM data) {
+    auto& wanted = *reinterpret_cast<ProcessWindows*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != wanted.process || std::wstring(name) != wanted.className ||
+        !IsWindowVisible(window))
+        return TRUE;
+    wanted.found = window;
+    return FALSE;
+}
+
+// The top-level window of the given class that the given process shows.
+HWND windowOfProcess(DWORD process, const wchar_t* className) {
+    ProcessWindows search{process, className};
+    EnumWindows(processWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct ButtonSearch {
+    HWND window;
+    HWND found;
+};
+
+BOOL CALLBACK legendCandidate(HWND child, LPARAM data) {
+    auto& wanted = *reinterpret_cast<ButtonSearch*>(data);
+    if (IsWindowVisible(child) && textOf(child) == L"Aide" &&
+        GetParent(GetParent(child)) == wanted.window) {
+        wanted.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The visible "Aide" button placed on the window itself (not inside a group): Button14.
+HWND colourLegendButton(HWND window) {
+    ButtonSearch search{window, nullptr};
+    EnumChildWindows(window, legendCandidate, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+// The program itself, started as the system starts a program: copied under another name, which
+// its boxes then carry as their title, started maximised, closed by its close box, exiting with
+// code 0.
+TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
+    const char* program = std::getenv("VREL_PROGRAM");
+    if (program == nullptr)
+        GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring copy = std::wstring(folder) + L"SPELLS.EXE";
+    ASSERT_TRUE(CopyFileW(toWide(program).c_str(), copy.c_str(), FALSE)) << program;
+
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESHOWWINDOW;
+    start.wShowWindow = SW_SHOWMAXIMIZED;
+    PROCESS_INFORMATION started{};
+    std::wstring commandLine = L"\"" + copy + L"\"";
+    ASSERT_TRUE(CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                               nullptr, nullptr, &start, &started));
+    WaitForInputIdle(started.hProcess, 10000);
+    HWND window = nullptr;
+    EXPECT_TRUE(processUntil([&] {
+        window = windowOfProcess(started.dwProcessId, L"TVrel");
+        return window != nullptr;
+    }));
+    if (window != nullptr) {
+        EXPECT_TRUE(IsZoomed(window));
+        EXPECT_EQ(textOf(window), L"Vrel Thaumix");
+        HWND legend = colourLegendButton(window);
+        ASSERT_NE(legend, nullptr);
+        PostMessageW(legend, BM_CLICK, 0, 0);
+        HWND box = nullptr;
+        EXPECT_TRUE(processUntil([&] {
+            box = windowOfProcess(started.dwProcessId, L"#32770");
+            return box != nullptr;
+        }));
+        if (box != nullptr) {
+            EXPECT_EQ(textOf(box), L"Spells");
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(processUntil([&] { return !IsWindow(box); }));
+        }
+        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(started.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    if (code == STILL_ACTIVE)
+        TerminateProcess(started.hProcess, 1);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    DeleteFileW(copy.c_str());
+}

@@ -1,0 +1,87 @@
+#include "form_fonts.h"
+
+#include <algorithm>
+#include <array>
+#include <cwchar>
+#include <optional>
+
+#include "wide_text.h"
+
+namespace vrel::win32 {
+
+namespace {
+
+int CALLBACK familyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool systemHas(const std::wstring& family) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    if (family.size() >= LF_FACESIZE)
+        return false;
+    std::wmemcpy(wanted.lfFaceName, family.c_str(), family.size() + 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, familyFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+std::wstring messageFontFamily() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return L"MS Shell Dlg";
+    return metrics.lfMessageFont.lfFaceName;
+}
+
+}  // namespace
+
+const std::wstring& familyFor(const forms::Font& font) {
+    static_assert(static_cast<int>(forms::Typeface::Parchment) == 1, "one entry per typeface");
+    static std::array<std::optional<std::wstring>, 2> chosen;
+    std::optional<std::wstring>& family = chosen[static_cast<std::size_t>(font.typeface)];
+    if (!family) {
+        for (std::string_view candidate : font.families()) {
+            if (std::wstring wide = toWide(candidate); systemHas(wide)) {
+                family = std::move(wide);
+                break;
+            }
+        }
+        if (!family)
+            family = messageFontFamily();
+    }
+    return *family;
+}
+
+FormFonts::~FormFonts() {
+    for (const auto& [font, handle] : fonts_) DeleteObject(handle);
+}
+
+HFONT FormFonts::get(const forms::Font& font) {
+    for (const auto& [made, handle] : fonts_) {
+        if (made == font)
+            return handle;
+    }
+    LOGFONTW wanted{};
+    wanted.lfHeight = -scale_(font.pixelHeight);  // negative: the character height
+    wanted.lfWeight = FW_NORMAL;
+    // The parchment's labels ask for the ANSI character set, as their font was made for it.
+    wanted.lfCharSet = font.typeface == forms::Typeface::Parchment ? ANSI_CHARSET : DEFAULT_CHARSET;
+    wanted.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    wanted.lfQuality = DEFAULT_QUALITY;
+    wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring& family = familyFor(font);
+    std::wmemcpy(wanted.lfFaceName, family.c_str(),
+                 std::min<std::size_t>(family.size(), LF_FACESIZE - 1));
+    HFONT handle = CreateFontIndirectW(&wanted);
+    if (handle == nullptr)  // a stock object, which DeleteObject leaves alone
+        handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_.emplace_back(font, handle);
+    return handle;
+}
+
+}  // namespace vrel::win32

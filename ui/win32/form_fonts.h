@@ -1,0 +1,35 @@
+#pragma once
+
+// The forms' fonts as GDI fonts at the screen's density.
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form.h"
+#include "scale.h"
+
+namespace vrel::win32 {
+
+// The family drawn for font: the first of font.families() that the system has, looked up once
+// per typeface; when it has none, the family of the system's message font.
+const std::wstring& familyFor(const forms::Font& font);
+
+// Creates each font once, at its character height scaled, and deletes them all with itself.
+class FormFonts {
+  public:
+    explicit FormFonts(Scale scale) : scale_(scale) {}
+    ~FormFonts();
+    FormFonts(const FormFonts&) = delete;
+    FormFonts& operator=(const FormFonts&) = delete;
+
+    HFONT get(const forms::Font& font);
+
+  private:
+    Scale scale_;
+    std::vector<std::pair<forms::Font, HFONT>> fonts_;
+};
+
+}  // namespace vrel::win32

@@ -1,0 +1,608 @@
+#include "form_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "label_text.h"
+#include "wide_text.h"
+
+namespace vrel::win32 {
+
+namespace {
+
+constexpr wchar_t kSurfaceClass[] = L"VrelSurface";
+constexpr wchar_t kParchmentResource[] = L"PARCHMENT";
+constexpr wchar_t kIconResource[] = L"MAINICON";
+// Control ids start above the ids that the dialog manager sends by itself (IDOK, IDCANCEL...)
+// and above the menu's.
+constexpr int kFirstId = 1000;
+// What one click on a scroll bar's arrow scrolls, at 96 dots per inch.
+constexpr int kScrollLine = 8;
+// Between a field's border and its text, at 96 dots per inch.
+constexpr int kFieldMargin = 1;
+
+HINSTANCE instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+void registerClass(const wchar_t* name, WNDPROC procedure, bool framed) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = name;
+    if (framed) {
+        windowClass.hIcon = LoadIconW(instance(), kIconResource);
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(instance(), kIconResource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    }
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("a window class could not be registered");
+}
+
+struct NativeKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+NativeKind nativeKind(forms::ControlKind kind) {
+    switch (kind) {
+        case forms::ControlKind::Group:
+            return {WC_BUTTONW, BS_GROUPBOX | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case forms::ControlKind::EditableField:
+            return {WC_EDITW, ES_AUTOHSCROLL | WS_VISIBLE | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case forms::ControlKind::ReadOnlyField:
+            return {WC_EDITW, ES_AUTOHSCROLL | ES_READONLY | WS_VISIBLE | WS_TABSTOP,
+                    WS_EX_CLIENTEDGE};
+        case forms::ControlKind::Button:
+            return {WC_BUTTONW, BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 0};
+        case forms::ControlKind::HiddenButton:
+            // Never visible and no Tab stop: neither the mouse nor the keyboard reaches it.
+            return {WC_BUTTONW, BS_PUSHBUTTON, 0};
+        case forms::ControlKind::Label:
+        case forms::ControlKind::Tile:
+            // Drawn here: the parchment under a label shows through around its text.
+            return {WC_STATICW, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, 0};
+    }
+    throw std::logic_error("a control of an unknown kind");
+}
+
+bool isButton(forms::ControlKind kind) {
+    return kind == forms::ControlKind::Button || kind == forms::ControlKind::HiddenButton;
+}
+
+bool isEdit(forms::ControlKind kind) {
+    return kind == forms::ControlKind::EditableField || kind == forms::ControlKind::ReadOnlyField;
+}
+
+int width(const RECT& rect) {
+    return rect.right - rect.left;
+}
+int height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner,
+                       HMENU menu)
+    : form_(form), carrier_(carrier), scale_(screenScale()), fonts_(scale_) {
+    const std::wstring className = toWide(form.className);
+    registerClass(className.c_str(), windowProcedure, true);
+    registerClass(kSurfaceClass, windowProcedure, false);
+    const RECT outer = scale_.rect(form.outer);
+    window_ = CreateWindowExW(0, className.c_str(), toWide(form.caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
+                              width(outer), height(outer), owner, menu, instance(), this);
+    if (window_ == nullptr) {
+        if (menu != nullptr)
+            DestroyMenu(menu);
+        throw std::runtime_error("a window could not be created");
+    }
+    try {
+        surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
+                                   nullptr, instance(), this);
+        if (surface_ == nullptr)
+            throw std::runtime_error("a window could not be created");
+        placed_.reserve(form.controls.size());
+        for (const forms::Control& control : form.controls) create(control);
+        stack();
+        layout();
+        if (!form.initialFocus.empty()) {
+            lastFocus_ = control(form.initialFocus);
+            SendMessageW(lastFocus_, EM_SETSEL, 0, -1);
+        }
+    } catch (...) {
+        DestroyWindow(window_);
+        if (parchment_ != nullptr)
+            DeleteObject(parchment_);
+        throw;
+    }
+}
+
+FormWindow::~FormWindow() {
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+    if (parchment_ != nullptr)
+        DeleteObject(parchment_);
+}
+
+void FormWindow::create(const forms::Control& control) {
+    HWND container = surface_;
+    if (!control.parent.empty()) {
+        container = this->control(control.parent);
+        if (container == nullptr)
+            throw std::logic_error("a control comes before its container");
+    }
+    if (control.kind == forms::ControlKind::Tile && parchment_ == nullptr) {
+        parchment_ = static_cast<HBITMAP>(
+            LoadImageW(instance(), kParchmentResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        if (parchment_ == nullptr)
+            throw std::runtime_error("the parchment picture is missing from the program");
+    }
+    const NativeKind native = nativeKind(control.kind);
+    const std::wstring text = toWide(control.text);
+    RECT rect = scale_.rect(control.rect);
+    const std::size_t index = placed_.size();
+    HWND handle = CreateWindowExW(
+        native.extendedStyle, native.className, text.c_str(),
+        WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
+        container,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId) + static_cast<INT_PTR>(index)),
+        instance(), nullptr);
+    if (handle == nullptr)
+        throw std::runtime_error("a control could not be created");
+    HFONT font = fonts_.get(control.font);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (isEdit(control.kind)) {
+        // The margins of the form's own fields, narrower than those the system derives from a
+        // TrueType font, so that the longest spell names fit their fields.
+        const int margin = scale_(kFieldMargin);
+        SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+    if (control.kind == forms::ControlKind::Group)
+        SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (control.kind == forms::ControlKind::Label) {
+        // As large as its text in the font that draws it; its left and top edges stay.
+        const SIZE size = labelSize(handle, control, text);
+        rect.right = rect.left + size.cx;
+        rect.bottom = rect.top + size.cy;
+        SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    placed_.push_back({&control, handle, rect});
+    byName_.emplace(std::string(control.name), index);
+}
+
+// Tab goes through a container's children from the top of their Z order down, so the Tab stops
+// come first, in the form's order; then the others, each later one above the earlier ones, so
+// that a label lies over the tiles and a later tile over an earlier one.
+void FormWindow::stack() {
+    std::vector<std::string_view> containers{std::string_view{}};
+    for (const Placed& placed : placed_) {
+        if (placed.control->kind == forms::ControlKind::Group)
+            containers.push_back(placed.control->name);
+    }
+    for (std::string_view container : containers) {
+        std::vector<const Placed*> order;
+        for (const Placed& placed : placed_) {
+            if (placed.control->parent == container && placed.control->tabIndex >= 0)
+                order.push_back(&placed);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
+            return a->control->tabIndex < b->control->tabIndex;
+        });
+        for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
+            if (placed->control->parent == container && placed->control->tabIndex < 0)
+                order.push_back(&*placed);
+        }
+        HWND above = HWND_TOP;
+        for (const Placed* placed : order) {
+            SetWindowPos(placed->handle, above, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            above = placed->handle;
+        }
+    }
+}
+
+SIZE FormWindow::extent() const {
+    SIZE size{0, 0};
+    for (const Placed& placed : placed_) {
+        if (!placed.control->parent.empty() || placed.control->dock != forms::Dock::None)
+            continue;
+        size.cx = std::max(size.cx, placed.rect.right);
+        size.cy = std::max(size.cy, placed.rect.bottom);
+    }
+    return size;
+}
+
+void FormWindow::layout() {
+    if (layingOut_ || surface_ == nullptr)
+        return;
+    layingOut_ = true;
+    // The room without the bars decides: a bar shows when the controls need more than that in
+    // its direction, or when the other bar, shown, leaves them too little.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    const SIZE needed = extent();
+    bool horizontal = needed.cx > fullWidth;
+    const bool vertical = needed.cy > fullHeight - (horizontal ? barHeight : 0);
+    horizontal = needed.cx > fullWidth - (vertical ? barWidth : 0);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = needed.cx - 1;
+    info.nPage = static_cast<UINT>(std::max(0, fullWidth - (vertical ? barWidth : 0)));
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    info.nMax = needed.cy - 1;
+    info.nPage = static_cast<UINT>(std::max(0, fullHeight - (horizontal ? barHeight : 0)));
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    layingOut_ = false;
+    placeSurface();
+}
+
+void FormWindow::placeSurface() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const SIZE needed = extent();
+    const int surfaceWidth = std::max<int>(client.right, needed.cx);
+    const int surfaceHeight = std::max<int>(client.bottom, needed.cy);
+    SetWindowPos(surface_, nullptr, -GetScrollPos(window_, SB_HORZ),
+                 -GetScrollPos(window_, SB_VERT), surfaceWidth, surfaceHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    for (Placed& placed : placed_) {
+        if (placed.control->dock != forms::Dock::TopCentred)
+            continue;
+        const int textHeight =
+            labelSize(placed.handle, *placed.control, windowText(placed.handle)).cy;
+        placed.rect = {0, 0, surfaceWidth, textHeight};
+        SetWindowPos(placed.handle, nullptr, 0, 0, surfaceWidth, textHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(placed.handle, nullptr, FALSE);
+    }
+}
+
+void FormWindow::scroll(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    int position = info.nPos;
+    const int page = static_cast<int>(std::min<UINT>(info.nPage, INT_MAX));
+    switch (request) {
+        case SB_LINEUP:
+            position -= scale_(kScrollLine);
+            break;
+        case SB_LINEDOWN:
+            position += scale_(kScrollLine);
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_TOP:
+            position = info.nMin;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        default:
+            return;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    placeSurface();
+}
+
+// A field that takes the focus while the window is scrolled away from it comes into view: the
+// least scrolling that shows it whole, or its top-left corner where it is larger than the view.
+void FormWindow::scrollIntoView(HWND control) {
+    RECT shown{};
+    GetWindowRect(control, &shown);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto shift = [](LONG first, LONG last, LONG size) -> int {
+        if (first < 0)
+            return first;
+        if (last > size)
+            return std::min(last - size, first);
+        return 0;
+    };
+    const int across = shift(shown.left, shown.right, client.right);
+    const int down = shift(shown.top, shown.bottom, client.bottom);
+    if (across == 0 && down == 0)
+        return;
+    for (const auto& [bar, by] : {std::pair{SB_HORZ, across}, std::pair{SB_VERT, down}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = GetScrollPos(window_, bar) + by;
+        SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    }
+    placeSurface();
+}
+
+// The keyboard focus comes back to the control that had it when the window was last active (at
+// first the form's initial focus), not to the window itself.
+void FormWindow::activated(bool active) {
+    if (!active) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            lastFocus_ = focus;
+        return;
+    }
+    if (IsIconic(window_))
+        return;
+    SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : window_);
+}
+
+const FormWindow::Placed* FormWindow::placedOf(HWND handle) const {
+    if (handle == nullptr)
+        return nullptr;
+    const int id = GetDlgCtrlID(handle) - kFirstId;
+    if (id < 0 || static_cast<std::size_t>(id) >= placed_.size())
+        return nullptr;
+    const Placed& placed = placed_[static_cast<std::size_t>(id)];
+    return placed.handle == handle ? &placed : nullptr;
+}
+
+HWND FormWindow::control(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : placed_[found->second].handle;
+}
+
+const forms::Control* FormWindow::controlOf(HWND handle) const {
+    const Placed* placed = placedOf(handle);
+    return placed == nullptr ? nullptr : placed->control;
+}
+
+RECT FormWindow::placeOf(std::string_view name) const {
+    const auto found = byName_.find(name);
+    if (found == byName_.end())
+        throw std::out_of_range("no control named " + std::string(name));
+    return placed_[found->second].rect;
+}
+
+LRESULT FormWindow::colours(HDC dc, const Placed& placed, bool& handled) const {
+    const forms::Control& control = *placed.control;
+    handled = true;
+    if (isEdit(control.kind)) {
+        // Read-only fields too keep the window's colour, which the system would make the face's.
+        const COLORREF text =
+            control.textColour
+                ? RGB(control.textColour->red, control.textColour->green, control.textColour->blue)
+                : GetSysColor(COLOR_WINDOWTEXT);
+        SetTextColor(dc, text);
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    if (control.kind == forms::ControlKind::Group) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    handled = false;
+    return 0;
+}
+
+// The parchment as the form lays it out: unscaled at 96 dots per inch, scaled with the form
+// otherwise, its top-left corner at origin.
+void FormWindow::drawParchment(HDC dc, POINT origin) const {
+    BITMAP picture{};
+    GetObjectW(parchment_, sizeof picture, &picture);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(source, parchment_);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, origin.x, origin.y, scale_(picture.bmWidth), scale_(picture.bmHeight), source, 0,
+               0, picture.bmWidth, picture.bmHeight, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void FormWindow::draw(const DRAWITEMSTRUCT& item) const {
+    const Placed* placed = placedOf(item.hwndItem);
+    if (placed == nullptr)
+        return;
+    HDC dc = item.hDC;
+    if (placed->control->kind == forms::ControlKind::Tile) {
+        drawParchment(dc, {0, 0});  // clipped to the tile by its own device context
+        return;
+    }
+    // A label: what lies under it (the face colour, and the tiles in their order), then its text.
+    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    for (const Placed& tile : placed_) {
+        if (tile.control->kind != forms::ControlKind::Tile ||
+            tile.control->parent != placed->control->parent)
+            continue;
+        RECT under{};
+        if (!IntersectRect(&under, &tile.rect, &placed->rect))
+            continue;
+        OffsetRect(&under, -placed->rect.left, -placed->rect.top);
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, under.left, under.top, under.right, under.bottom);
+        drawParchment(dc, {tile.rect.left - placed->rect.left, tile.rect.top - placed->rect.top});
+        RestoreDC(dc, saved);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    drawLabelText(dc, fonts_.get(placed->control->font), standInFont(*placed->control),
+                  windowText(item.hwndItem), item.rcItem,
+                  placed->control->dock == forms::Dock::TopCentred);
+}
+
+HFONT FormWindow::standInFont(const forms::Control& label) const {
+    return fonts_.get({forms::Typeface::Form, label.font.pixelHeight});
+}
+
+SIZE FormWindow::labelSize(HWND label, const forms::Control& control,
+                           const std::wstring& text) const {
+    HDC dc = GetDC(label);
+    const SIZE size = labelTextSize(dc, fonts_.get(control.font), standInFont(control), text);
+    ReleaseDC(label, dc);
+    return size;
+}
+
+void FormWindow::clicked(const forms::Control&) {}
+void FormWindow::command(UINT) {}
+
+bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            if (l != 0) {
+                const auto child = reinterpret_cast<HWND>(l);
+                const forms::Control* control = controlOf(child);
+                if (control == nullptr)
+                    return false;
+                if (HIWORD(w) == EN_SETFOCUS)
+                    scrollIntoView(child);
+                if (HIWORD(w) != BN_CLICKED || !isButton(control->kind))
+                    return false;
+                clicked(*control);
+                return true;
+            }
+            if (window == window_ && HIWORD(w) == 0) {
+                command(LOWORD(w));
+                return true;
+            }
+            return false;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC: {
+            const Placed* placed = placedOf(reinterpret_cast<HWND>(l));
+            if (placed == nullptr)
+                return false;
+            bool handled = false;
+            result = colours(reinterpret_cast<HDC>(w), *placed, handled);
+            return handled;
+        }
+        case WM_DRAWITEM:
+            draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+            result = TRUE;
+            return true;
+        case WM_ERASEBKGND:
+            if (window == window_ || window == surface_)
+                return false;
+            {
+                // A group box leaves its inside unpainted; it shows the face colour.
+                RECT inside{};
+                GetClientRect(window, &inside);
+                FillRect(reinterpret_cast<HDC>(w), &inside, GetSysColorBrush(COLOR_BTNFACE));
+            }
+            result = 1;
+            return true;
+        default:
+            break;
+    }
+    if (window == window_)
+        return routeTopLevel(message, w, l, result);
+    return false;
+}
+
+bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM, LRESULT& result) {
+    switch (message) {
+        case WM_SIZE:
+            if (w != SIZE_MINIMIZED)
+                layout();
+            return false;
+        case WM_HSCROLL:
+            scroll(SB_HORZ, LOWORD(w));
+            return true;
+        case WM_VSCROLL:
+            scroll(SB_VERT, LOWORD(w));
+            return true;
+        case WM_MOUSEWHEEL: {
+            const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
+            for (int step = 0; step < 3 * std::abs(notches); ++step)
+                scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+            return true;
+        }
+        case WM_ACTIVATE:
+            activated(LOWORD(w) != WA_INACTIVE);
+            result = 0;
+            return true;
+        case WM_CLOSE:
+            closeRequested();
+            return true;
+        case WM_DESTROY:
+            destroying();
+            return false;
+        default:
+            return false;
+    }
+}
+
+LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (window == self->window_)
+            self->window_ = nullptr;
+        if (window == self->surface_)
+            self->surface_ = nullptr;
+        return DefWindowProcW(window, message, w, l);
+    }
+    LRESULT result = 0;
+    bool handled = false;
+    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
+    return handled ? result : DefWindowProcW(window, message, w, l);
+}
+
+LRESULT CALLBACK FormWindow::containerProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
+                                                UINT_PTR, DWORD_PTR data) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, containerProcedure, 0);
+        return DefSubclassProc(window, message, w, l);
+    }
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    LRESULT result = 0;
+    bool handled = false;
+    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
+    return handled ? result : DefSubclassProc(window, message, w, l);
+}
+
+bool FormWindow::isFormWindow(HWND window) {
+    return window != nullptr &&
+           GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProcedure) &&
+           (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+}  // namespace vrel::win32

@@ -1,0 +1,224 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "handlers.h"
+#include "main_window_form.h"
+#include "message_boxes.h"
+#include "static_form.h"
+#include "wide_text.h"
+
+namespace vrel::win32 {
+
+namespace {
+
+using Handler = forms::Handler<TVrel>;
+
+constexpr UINT kFirstMenuId = 100;
+constexpr forms::MenuCommand kMenuCommands[] = {forms::MenuCommand::Quit,
+                                                forms::MenuCommand::ShowHelpWindow,
+                                                forms::MenuCommand::ShowAboutWindow};
+
+// The menu bar with the access keys that forms/ marks; no item has a shortcut key.
+HMENU createMainMenu() {
+    HMENU bar = CreateMenu();
+    if (bar == nullptr)
+        throw std::runtime_error("the menu bar could not be created");
+    for (const forms::Menu& menu : forms::mainMenuBar().menus) {
+        HMENU popup = CreatePopupMenu();
+        for (const forms::MenuItem& item : menu.items) {
+            AppendMenuW(popup, MF_STRING, TVrel::menuId(item.command),
+                        toWide(item.caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), toWide(menu.caption).c_str());
+    }
+    return bar;
+}
+
+StaticForm& shown(StaticForm* window) {
+    if (window == nullptr)
+        throw std::logic_error("the Help and About windows were not given to the main window");
+    return *window;
+}
+
+}  // namespace
+
+HWND EditFields::at(std::string_view field) const {
+    HWND edit = window_.control(field);
+    const forms::Control* control = window_.controlOf(edit);
+    if (control == nullptr || (control->kind != forms::ControlKind::EditableField &&
+                               control->kind != forms::ControlKind::ReadOnlyField))
+        throw std::out_of_range("no field named " + std::string(field));
+    return edit;
+}
+
+std::string EditFields::text(std::string_view field) const {
+    HWND edit = at(field);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return toUtf8(text);
+}
+
+void EditFields::setText(std::string_view field, std::string_view text) {
+    SetWindowTextW(at(field), toWide(text).c_str());
+}
+
+UINT TVrel::menuId(forms::MenuCommand command) {
+    for (UINT index = 0; index < std::size(kMenuCommands); ++index) {
+        if (kMenuCommands[index] == command)
+            return kFirstMenuId + index;
+    }
+    throw std::logic_error("a menu command has no id");
+}
+
+TVrel::TVrel(forms::FailureCarrier& carrier)
+    : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()), fields_(*this) {
+    for (const forms::Control& control : form().controls) {
+        if (control.click == forms::Click::SchoolRun)
+            runButtons_[static_cast<std::size_t>(control.school)] = this->control(control.name);
+    }
+    for (School school : kAllSchoolsRunOrder) {
+        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
+            throw std::logic_error("a school run has no button");
+    }
+    addTooltips();
+}
+
+TVrel::~TVrel() {
+    if (tooltips_ != nullptr && IsWindow(tooltips_))
+        DestroyWindow(tooltips_);
+    if (tooltipFont_ != nullptr)
+        DeleteObject(tooltipFont_);
+}
+
+// One tooltip control for the window, with a tool for each control that has a tooltip. It shows
+// after the mouse has rested 500 ms, stays 2500 ms, and shows at once when the mouse moves on to
+// another tool while one is showing; in the status bar's font, in the system's tooltip colours.
+void TVrel::addTooltips() {
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tooltips_ == nullptr)
+        throw std::runtime_error("the tooltips could not be created");
+    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_INITIAL, forms::kTooltipWakeUpMs);
+    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, forms::kTooltipShownMs);
+    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        tooltipFont_ = CreateFontIndirectW(&metrics.lfStatusFont);
+        SendMessageW(tooltips_, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_), FALSE);
+    }
+    for (const forms::Control& control : form().controls) {
+        if (control.tooltip.empty())
+            continue;
+        std::wstring text = toWide(control.tooltip);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(this->control(control.name));
+        tool.lpszText = text.data();  // copied by the tooltip control
+        if (!SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+            throw std::runtime_error("a tooltip could not be added");
+    }
+}
+
+void TVrel::setModalWindows(StaticForm& help, StaticForm& about) {
+    help_ = &help;
+    about_ = &about;
+}
+
+void TVrel::showAsStarted(int showCommand) {
+    switch (showCommand) {
+        case SW_SHOWMAXIMIZED:
+        case SW_SHOWMINNOACTIVE:
+            ShowWindow(handle(), showCommand);
+            break;
+        default:
+            ShowWindow(handle(), SW_SHOWNORMAL);
+            break;
+    }
+    UpdateWindow(handle());
+}
+
+void TVrel::clicked(const forms::Control& button) {
+    if (const Handler handler = forms::clickHandler<TVrel>(button); handler != nullptr)
+        (this->*handler)();
+}
+
+void TVrel::command(UINT id) {
+    for (forms::MenuCommand menuCommand : kMenuCommands) {
+        if (menuId(menuCommand) == id) {
+            (this->*forms::commandHandler<TVrel>(menuCommand))();
+            return;
+        }
+    }
+}
+
+void TVrel::closeRequested() {
+    DestroyWindow(handle());
+}
+
+void TVrel::destroying() {
+    PostQuitMessage(0);
+}
+
+// The hidden button's click, raised as the user's would be: BM_CLICK, whose BN_CLICKED runs the
+// school's handler. The button takes the focus as it is pressed; the focus goes back.
+void TVrel::startSchoolRun(School school) {
+    HWND button = runButtons_[static_cast<std::size_t>(school)];
+    if (button == nullptr)
+        throw std::logic_error("a school run has no button");
+    HWND focus = GetFocus();
+    carrier().raiseClick([&] {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        if (GetFocus() != focus && focus != nullptr && IsWindow(focus))
+            SetFocus(focus);
+    });
+}
+
+void TVrel::Button15Click() {
+    runAllSchools(fields_, [this](School school) { startSchoolRun(school); });
+}
+
+void TVrel::Button2Click() {
+    runSchool(School::Fire, fields_);
+}
+void TVrel::Button5Click() {
+    runSchool(School::Water, fields_);
+}
+void TVrel::Button7Click() {
+    runSchool(School::Air, fields_);
+}
+void TVrel::Button11Click() {
+    runSchool(School::Earth, fields_);
+}
+void TVrel::Button13Click() {
+    runSchool(School::Necromancy, fields_);
+}
+void TVrel::Button9Click() {
+    runSchool(School::Light, fields_);
+}
+
+void TVrel::Button3Click() {
+    showPlainMessage(handle(), forms::kColourLegend);
+}
+void TVrel::Button1Click() {
+    showPlainMessage(handle(), forms::kPowerHelp);
+}
+
+void TVrel::Quitter1Click() {
+    SendMessageW(handle(), WM_CLOSE, 0, 0);
+}
+void TVrel::CopyRight1Click() {
+    shown(help_).showModal();
+}
+void TVrel::Copyright2Click() {
+    shown(about_).showModal();
+}
+
+}  // namespace vrel::win32

@@ -1,0 +1,87 @@
+#pragma once
+
+// The main window TVrel: the character's statistics, the power and resistance of each school, and
+// a grid of results per school. Data flows one way: the user types; Button15Click asks the
+// calculation to run the Arcane row and then raises, with BM_CLICK, the clicks of the schools'
+// hidden "Degat" buttons, whose handlers run their schools; each run reads and writes the EDIT
+// controls through fields(). A failure ends the run and every handler that started it and is
+// reported once, by the failure carrier.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form_window.h"
+#include "menu.h"
+#include "runs.h"
+
+namespace vrel::win32 {
+
+class StaticForm;
+
+// The calculation's view of the window: its EDIT controls by their names, with their texts in
+// UTF-8. A name that no field has is a fault of the program, thrown as std::out_of_range.
+class EditFields final : public FieldAccess {
+  public:
+    explicit EditFields(const FormWindow& window) : window_(window) {}
+
+    std::string text(std::string_view field) const override;
+    void setText(std::string_view field, std::string_view text) override;
+
+  private:
+    HWND at(std::string_view field) const;
+
+    const FormWindow& window_;
+};
+
+class TVrel final : public FormWindow {
+  public:
+    explicit TVrel(forms::FailureCarrier& carrier);
+    ~TVrel() override;
+
+    // The windows that the "?" menu shows modally; they must outlive their use here.
+    void setModalWindows(StaticForm& help, StaticForm& about);
+
+    // Shows the window as the program was started: maximised for SW_SHOWMAXIMIZED, minimised
+    // without activation for SW_SHOWMINNOACTIVE, normally for any other show command.
+    void showAsStarted(int showCommand);
+
+    FieldAccess& fields() { return fields_; }
+    HWND tooltips() const { return tooltips_; }
+    // The menu item id of command.
+    static UINT menuId(forms::MenuCommand command);
+
+    // The handlers. Each throws the failure that ends it; the window's buttons and menu items run
+    // them through the failure carrier, which lets no exception reach the system.
+    void Button15Click();
+    void Button2Click();
+    void Button5Click();
+    void Button7Click();
+    void Button11Click();
+    void Button13Click();
+    void Button9Click();
+    void Button3Click();
+    void Button1Click();
+    void Quitter1Click();
+    void CopyRight1Click();
+    void Copyright2Click();
+
+  protected:
+    void clicked(const forms::Control& button) override;
+    void command(UINT id) override;
+    void closeRequested() override;
+    void destroying() override;
+
+  private:
+    void addTooltips();
+    void startSchoolRun(School school);
+
+    EditFields fields_;
+    HWND tooltips_ = nullptr;
+    HFONT tooltipFont_ = nullptr;
+    std::array<HWND, kSchoolCount> runButtons_{};  // indexed by School; none for Arcane
+    StaticForm* help_ = nullptr;
+    StaticForm* about_ = nullptr;
+};
+
+}  // namespace vrel::win32

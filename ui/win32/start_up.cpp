@@ -1,0 +1,32 @@
+#include "start_up.h"
+
+#include <commctrl.h>
+
+#include "message_boxes.h"
+#include "message_loop.h"
+
+namespace vrel::win32 {
+
+Program::Program()
+    : carrier([this](const std::string& text) { showErrorMessage(vrel.handle(), text); }),
+      vrel(carrier),
+      form5(carrier, vrel.handle()),
+      form6(carrier, vrel.handle()) {
+    vrel.setModalWindows(form6, form5);
+}
+
+// The arithmetic is exact in integers (calc/), so no floating-point environment is set up: the
+// x87 control word with its traps unmasked would only make the system's own floating-point code
+// fault.
+int runProgram(int showCommand) {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+    applicationTitle();
+    Program program;
+    program.vrel.showAsStarted(showCommand);
+    return runMessageLoop();
+}
+
+}  // namespace vrel::win32

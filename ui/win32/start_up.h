@@ -1,0 +1,25 @@
+#pragma once
+
+#include "failure_carrier.h"
+#include "main_window.h"
+#include "static_form.h"
+
+namespace vrel::win32 {
+
+// The program's windows, each created once in this order (the main window first, then About and
+// Help, hidden) and living until the program ends, with the failure carrier that every handler
+// runs through. Its reporter shows an error box over the main window; tests replace it.
+struct Program {
+    Program();
+
+    forms::FailureCarrier carrier;
+    TVrel vrel;
+    TForm5 form5;
+    TForm6 form6;
+};
+
+// Start-up and the event loop until the main window closes: the common controls, the windows, the
+// main window shown as showCommand asks (WinMain's). Returns the exit code, 0.
+int runProgram(int showCommand);
+
+}  // namespace vrel::win32
