@@ -10,11 +10,12 @@ namespace vrel::forms {
 namespace {
 
 // Carlito (Debian fonts-crosextra-carlito) is narrow enough that every spell name fits its
-// 77-pixel field at 11 pixels, as in the original font. Rufscript (fonts-rufscript) is
-// hand-lettered like the parchment's own font, has the French accents, and keeps V, U, 1 and 0
-// legible at 13 and 16 pixels, which blackletter and old-style figures do not.
+// 77-pixel field at 11 pixels, as in the original font. Dancing Script (fonts-dancingscript) is
+// hand-lettered like the parchment's own font, narrow enough for the Help and About lines, has
+// the French accents, and keeps V, U, 1 and 0 legible at 13 and 16 pixels, which blackletter,
+// old-style figures and ASCII-only script fonts do not.
 constexpr std::array<std::string_view, 2> kFormFamilies{"MS Sans Serif", "Carlito"};
-constexpr std::array<std::string_view, 2> kParchmentFamilies{"Vrel Beaulieux", "Rufscript"};
+constexpr std::array<std::string_view, 2> kParchmentFamilies{"Vrel Beaulieux", "Dancing Script"};
 
 void appendTabStops(const Form& form, std::string_view container,
                     std::vector<std::string_view>& sequence) {

@@ -107,7 +107,7 @@ TEST_F(StaticFormsTest, LabelsShowTheirTextsWhereTheFormPutsThem) {
 
 // "Vrel Beaulieux" is not on this system: the stand-in that the forms name after it shows the
 // texts, when the system has it, else the system's message font. A character that font lacks
-// (Rufscript has no accents) is drawn in the form's own font: none shows as a missing glyph.
+// (a script font may have no accents) is drawn in the form's own font: none shows as a missing glyph.
 TEST_F(StaticFormsTest, LabelsSizeToTheirTextsInTheFontsUsed) {
     const forms::Font parchmentFont{forms::Typeface::Parchment, 13};
     const std::wstring family = familyFor(parchmentFont);
