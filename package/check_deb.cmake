@@ -35,6 +35,9 @@ field(Architecture amd64)
 # Computed from the binary: the Qt libraries it links, at the versions it was built against.
 field(Depends "libqt6widgets6 (>=")
 field(Depends "libc6 (>=")
+foreach(recommended fonts-crosextra-carlito fonts-dancingscript qt6-translations-l10n qt6-wayland)
+    field(Recommends ${recommended})
+endforeach()
 field(Description "spell damage calculator")
 field(Description "Calculateur des dégâts des sorts")
 
