@@ -13,13 +13,14 @@
 #include "form.h"
 #include "handler_guard.h"
 #include "line_edit_fields.h"
+#include "main_window_handlers.h"
 
 class QDialog;
 class QPushButton;
 
 namespace vrel::ui {
 
-class TVrel : public QMainWindow {
+class TVrel : public QMainWindow, public forms::MainWindowHandlers<TVrel> {
     Q_OBJECT
 
   public:
@@ -32,17 +33,9 @@ class TVrel : public QMainWindow {
     FieldAccess& fields() { return fields_; }
     QLineEdit* field(std::string_view name) const { return fields_.find(name); }
 
-    // The handlers. Each throws the failure that ends it; the window's buttons and menu items run
-    // them through handlers(), which lets no exception reach Qt.
-    void Button15Click();
-    void Button2Click();
-    void Button5Click();
-    void Button7Click();
-    void Button11Click();
-    void Button13Click();
-    void Button9Click();
-    void Button3Click();
-    void Button1Click();
+    // The handlers of the menu; the buttons' come from MainWindowHandlers. Each throws the failure
+    // that ends it; the window's buttons and menu items run them through handlers(), which lets no
+    // exception reach Qt.
     void Quitter1Click();
     void CopyRight1Click();
     void Copyright2Click();
@@ -51,7 +44,9 @@ class TVrel : public QMainWindow {
     void buildMenu();
     void toggleMenuBarKeyboardMode();
     void connectButtons(const forms::Form& form);
+    friend class forms::MainWindowHandlers<TVrel>;
     void startSchoolRun(School school);
+    void showHelpMessage(std::string_view text);
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, void (TVrel::*handler)());
 

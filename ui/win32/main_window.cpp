@@ -181,34 +181,8 @@ void TVrel::startSchoolRun(School school) {
     });
 }
 
-void TVrel::Button15Click() {
-    runAllSchools(fields_, [this](School school) { startSchoolRun(school); });
-}
-
-void TVrel::Button2Click() {
-    runSchool(School::Fire, fields_);
-}
-void TVrel::Button5Click() {
-    runSchool(School::Water, fields_);
-}
-void TVrel::Button7Click() {
-    runSchool(School::Air, fields_);
-}
-void TVrel::Button11Click() {
-    runSchool(School::Earth, fields_);
-}
-void TVrel::Button13Click() {
-    runSchool(School::Necromancy, fields_);
-}
-void TVrel::Button9Click() {
-    runSchool(School::Light, fields_);
-}
-
-void TVrel::Button3Click() {
-    showPlainMessage(handle(), forms::kColourLegend);
-}
-void TVrel::Button1Click() {
-    showPlainMessage(handle(), forms::kPowerHelp);
+void TVrel::showHelpMessage(std::string_view text) {
+    showPlainMessage(handle(), text);
 }
 
 void TVrel::Quitter1Click() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form_window.h"
+#include "main_window_handlers.h"
 #include "menu.h"
 #include "runs.h"
 
@@ -34,7 +35,7 @@ class EditFields final : public FieldAccess {
     const FormWindow& window_;
 };
 
-class TVrel final : public FormWindow {
+class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel> {
   public:
     explicit TVrel(forms::FailureCarrier& carrier);
     ~TVrel() override;
@@ -51,17 +52,9 @@ class TVrel final : public FormWindow {
     // The menu item id of command.
     static UINT menuId(forms::MenuCommand command);
 
-    // The handlers. Each throws the failure that ends it; the window's buttons and menu items run
-    // them through the failure carrier, which lets no exception reach the system.
-    void Button15Click();
-    void Button2Click();
-    void Button5Click();
-    void Button7Click();
-    void Button11Click();
-    void Button13Click();
-    void Button9Click();
-    void Button3Click();
-    void Button1Click();
+    // The handlers of the menu; the buttons' come from MainWindowHandlers. Each throws the failure
+    // that ends it; the window's buttons and menu items run them through the failure carrier,
+    // which lets no exception reach the system.
     void Quitter1Click();
     void CopyRight1Click();
     void Copyright2Click();
@@ -74,7 +67,9 @@ class TVrel final : public FormWindow {
 
   private:
     void addTooltips();
+    friend class forms::MainWindowHandlers<TVrel>;
     void startSchoolRun(School school);
+    void showHelpMessage(std::string_view text);
 
     EditFields fields_;
     HWND tooltips_ = nullptr;
