@@ -7,10 +7,10 @@
 #include <charconv>
 #include <cstdint>
 
-#include "extended_arithmetic.h"
-#include "formulas.h"
-#include "integer_text.h"
-#include "runs.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/formulas.h"
+#include "calc/integer_text.h"
+#include "calc/runs.h"
 
 namespace vrel {
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "least_window.h"
-#include "main_window_form.h"
-#include "start_up.h"
+#include "bench/least_window.h"
+#include "forms/main_window_form.h"
+#include "ui/qt/start_up.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::string_view kind = argc == 2 ? argv[1] : "";
     if (kind == "program")
-        return vrel::ui::runProgram(application);
+        return vrel::qt::runProgram(application);
     if (kind != "least" && kind != "bare")
         return 2;
     const std::unique_ptr<QMainWindow> least = makeLeastWindow();

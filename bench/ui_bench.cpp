@@ -10,16 +10,16 @@
 #include <array>
 #include <memory>
 
-#include "least_window.h"
-#include "spell_table.h"
-#include "start_up.h"
+#include "bench/least_window.h"
+#include "calc/spell_table.h"
+#include "ui/qt/start_up.h"
 
 namespace {
 
 // Arg 0: the same inputs every time, so every field gets the text it already shows (Qt's cheap
 // path). Arg 1: Intelligence and Wisdom alternate between 25 and 250, so every result changes.
 void BM_Button15Click(benchmark::State& state) {
-    vrel::ui::TVrel window;
+    vrel::qt::TVrel window;
     QStringList reports;
     window.handlers().setReporter([&](const QString& text) { reports << text; });
     QPushButton* degat = window.findChild<QPushButton*>(QStringLiteral("Button15"));
@@ -69,7 +69,7 @@ BENCHMARK(BM_SetTextFloor)->Arg(0)->Arg(1);
 // with the same title and menu.
 void BM_StartUpWindows(benchmark::State& state) {
     for (auto _ : state) {
-        auto program = std::make_unique<vrel::ui::Program>();
+        auto program = std::make_unique<vrel::qt::Program>();
         program->vrel.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(program.get());

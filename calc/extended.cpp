@@ -1,8 +1,8 @@
-#include "extended.h"
+#include "calc/extended.h"
 
 #include <limits>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace vrel {
 namespace {

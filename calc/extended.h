@@ -67,4 +67,4 @@ class Extended {
 }  // namespace vrel
 
 // The operators are inline, with the arithmetic, so that the formulas are compiled with them.
-#include "extended_arithmetic.h"
+#include "calc/extended_arithmetic.h"

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "failure.h"
-#include "uint128.h"
+#include "calc/extended.h"
+#include "calc/failure.h"
+#include "calc/uint128.h"
 
 namespace vrel {
 

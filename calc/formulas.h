@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "spell_table.h"
+#include "calc/extended.h"
+#include "calc/spell_table.h"
 
 namespace vrel {
 

@@ -1,6 +1,6 @@
-#include "integer_text.h"
+#include "calc/integer_text.h"
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace vrel {
 namespace {

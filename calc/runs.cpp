@@ -1,10 +1,10 @@
-#include "runs.h"
+#include "calc/runs.h"
 
 #include <charconv>
 #include <cstdint>
 
-#include "formulas.h"
-#include "integer_text.h"
+#include "calc/formulas.h"
+#include "calc/integer_text.h"
 
 namespace vrel {
 

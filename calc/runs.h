@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "spell_table.h"
+#include "calc/spell_table.h"
 
 namespace vrel {
 

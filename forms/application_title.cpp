@@ -1,6 +1,6 @@
-#include "application_title.h"
+#include "forms/application_title.h"
 
-#include "utf8_text.h"
+#include "forms/utf8_text.h"
 
 namespace vrel::forms {
 

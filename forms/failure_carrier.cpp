@@ -1,6 +1,6 @@
-#include "failure_carrier.h"
+#include "forms/failure_carrier.h"
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace vrel::forms {
 

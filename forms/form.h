@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "spell_table.h"
+#include "calc/spell_table.h"
 
 namespace vrel::forms {
 

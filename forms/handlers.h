@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
-#include "form.h"
-#include "menu.h"
+#include "forms/form.h"
+#include "forms/menu.h"
 
 namespace vrel::forms {
 

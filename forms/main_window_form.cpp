@@ -1,4 +1,4 @@
-#include "main_window_form.h"
+#include "forms/main_window_form.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "form.h"
+#include "forms/form.h"
 
 namespace vrel::forms {
 

@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "main_window_form.h"
-#include "runs.h"
+#include "forms/main_window_form.h"
+#include "calc/runs.h"
 
 namespace vrel::forms {
 

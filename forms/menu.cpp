@@ -1,9 +1,9 @@
-#include "menu.h"
+#include "forms/menu.h"
 
 #include <algorithm>
 #include <array>
 
-#include "utf8_text.h"
+#include "forms/utf8_text.h"
 
 namespace vrel::forms {
 

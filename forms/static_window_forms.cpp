@@ -1,4 +1,4 @@
-#include "static_window_forms.h"
+#include "forms/static_window_forms.h"
 
 #include <array>
 #include <span>

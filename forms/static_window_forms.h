@@ -4,7 +4,7 @@
 // "Vrel Beaulieux" font, nothing that takes input. Tiles come first, so that the labels lie over
 // them.
 
-#include "form.h"
+#include "forms/form.h"
 
 namespace vrel::forms {
 

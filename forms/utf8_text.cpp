@@ -1,4 +1,4 @@
-#include "utf8_text.h"
+#include "forms/utf8_text.h"
 
 namespace vrel::forms::utf8 {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "formulas.h"
-#include "spell_table.h"
+#include "calc/formulas.h"
+#include "calc/spell_table.h"
 
 namespace vrel::testing {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <variant>
 
-#include "character_sheets.h"
-#include "extended_arithmetic.h"
-#include "failure.h"
-#include "formulas.h"
+#include "tests/character_sheets.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/failure.h"
+#include "calc/formulas.h"
 
 namespace vrel {
 namespace {

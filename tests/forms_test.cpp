@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "application_title.h"
-#include "failure.h"
-#include "failure_carrier.h"
-#include "handlers.h"
-#include "main_window_form.h"
-#include "menu.h"
-#include "result_fields.h"
-#include "runs.h"
-#include "static_window_forms.h"
+#include "forms/application_title.h"
+#include "calc/failure.h"
+#include "forms/failure_carrier.h"
+#include "forms/handlers.h"
+#include "forms/main_window_form.h"
+#include "forms/menu.h"
+#include "tests/result_fields.h"
+#include "calc/runs.h"
+#include "forms/static_window_forms.h"
 
 namespace vrel::forms {
 namespace {

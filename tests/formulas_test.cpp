@@ -1,4 +1,4 @@
-#include "formulas.h"
+#include "calc/formulas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace vrel {
 namespace {

@@ -1,10 +1,10 @@
-#include "integer_text.h"
+#include "calc/integer_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace vrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "spell_table.h"
+#include "calc/spell_table.h"
 
 namespace vrel::testing {
 

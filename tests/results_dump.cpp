@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "character_sheets.h"
-#include "failure.h"
-#include "runs.h"
+#include "tests/character_sheets.h"
+#include "calc/failure.h"
+#include "calc/runs.h"
 
 int main(int argc, char** argv) {
     using namespace vrel;

@@ -1,12 +1,12 @@
-#include "runs.h"
+#include "calc/runs.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "failure.h"
-#include "result_fields.h"
+#include "calc/failure.h"
+#include "tests/result_fields.h"
 
 namespace vrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "spell_table.h"
+#include "calc/spell_table.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "character_sheets.h"
-#include "uint128.h"
+#include "tests/character_sheets.h"
+#include "calc/uint128.h"
 
 namespace vrel {
 namespace {

@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-#include "failure.h"
-#include "integer_text.h"
-#include "runs.h"
-#include "spell_table.h"
+#include "calc/failure.h"
+#include "calc/integer_text.h"
+#include "calc/runs.h"
+#include "calc/spell_table.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "driver.h"
+#include "tests/win32/driver.h"
 
 #include <vector>
 
-#include "form_window.h"
-#include "message_loop.h"
-#include "wide_text.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/message_loop.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32::testing {
 

@@ -9,13 +9,13 @@
 #include <map>
 #include <set>
 
-#include "main_window_form.h"
-#include "message_boxes.h"
-#include "message_loop.h"
-#include "program_fixture.h"
-#include "result_fields.h"
-#include "runs.h"
-#include "wide_text.h"
+#include "forms/main_window_form.h"
+#include "ui/win32/message_boxes.h"
+#include "ui/win32/message_loop.h"
+#include "tests/win32/program_fixture.h"
+#include "tests/result_fields.h"
+#include "calc/runs.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel;
 using namespace vrel::win32;

@@ -1,8 +1,8 @@
-#include "program_fixture.h"
+#include "tests/win32/program_fixture.h"
 
 #include <commctrl.h>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32::testing {
 

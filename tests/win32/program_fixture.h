@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver.h"
-#include "menu.h"
-#include "start_up.h"
+#include "tests/win32/driver.h"
+#include "forms/menu.h"
+#include "ui/win32/start_up.h"
 
 namespace vrel::win32::testing {
 

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "main_window_form.h"
-#include "program_fixture.h"
-#include "static_window_forms.h"
+#include "forms/main_window_form.h"
+#include "tests/win32/program_fixture.h"
+#include "forms/static_window_forms.h"
 
 using namespace vrel;
 using namespace vrel::win32;

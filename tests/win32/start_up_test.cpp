@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cwctype>
 
-#include "application_title.h"
-#include "message_boxes.h"
-#include "program_fixture.h"
-#include "wide_text.h"
+#include "forms/application_title.h"
+#include "ui/win32/message_boxes.h"
+#include "tests/win32/program_fixture.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel::win32;
 using namespace vrel::win32::testing;

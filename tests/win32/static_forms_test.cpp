@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "form_fonts.h"
-#include "main_window_form.h"
-#include "program_fixture.h"
-#include "static_window_forms.h"
-#include "wide_text.h"
+#include "ui/win32/form_fonts.h"
+#include "forms/main_window_form.h"
+#include "tests/win32/program_fixture.h"
+#include "forms/static_window_forms.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel;
 using namespace vrel::win32;

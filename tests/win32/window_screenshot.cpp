@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
-#include "start_up.h"
-#include "wide_text.h"
+#include "tests/win32/driver.h"
+#include "ui/win32/start_up.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel::win32;
 

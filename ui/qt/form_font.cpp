@@ -1,13 +1,13 @@
-#include "form_font.h"
+#include "ui/qt/form_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
 #include <optional>
 
-#include "qt_text.h"
+#include "ui/qt/qt_text.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -48,4 +48,4 @@ QFont qtFont(const forms::Font& font) {
     return result;
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

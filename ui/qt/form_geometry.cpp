@@ -1,10 +1,10 @@
-#include "form_geometry.h"
+#include "ui/qt/form_geometry.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ void placeByOuterRect(QWidget& window, QRect outer) {
     new FrameFollower(window, outer);
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

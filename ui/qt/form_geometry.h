@@ -2,11 +2,11 @@
 
 #include <QRect>
 
-#include "form.h"
+#include "forms/form.h"
 
 class QWidget;
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 constexpr QRect toQRect(const forms::Rect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
@@ -21,4 +21,4 @@ constexpr QPoint toQPoint(const forms::Point& point) {
 // manager, offscreen) the client area gets the whole outer size.
 void placeByOuterRect(QWidget& window, QRect outer);
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

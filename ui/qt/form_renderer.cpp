@@ -1,4 +1,4 @@
-#include "form_renderer.h"
+#include "ui/qt/form_renderer.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "form_font.h"
-#include "form_geometry.h"
-#include "qt_text.h"
-#include "read_only_field_accessible.h"
-#include "single_line_edit.h"
+#include "ui/qt/form_font.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/read_only_field_accessible.h"
+#include "ui/qt/single_line_edit.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -150,4 +150,4 @@ void renderForm(const forms::Form& form, QWidget& surface, LineEditFields* field
     for (QLabel* label : docked) new TopDock(*label);
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

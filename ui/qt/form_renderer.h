@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "form.h"
-#include "line_edit_fields.h"
+#include "forms/form.h"
+#include "ui/qt/line_edit_fields.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // Creates the controls of form on surface, in the form's order, each with its name, place,
 // text, font, colour, tooltip, accessible name and description (read-only fields read-only for
@@ -14,4 +14,4 @@ namespace vrel::ui {
 // to fields when it is given.
 void renderForm(const forms::Form& form, QWidget& surface, LineEditFields* fields);
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -1,10 +1,10 @@
-#include "handler_guard.h"
+#include "ui/qt/handler_guard.h"
 
 #include <QAbstractButton>
 
-#include "message_boxes.h"
+#include "ui/qt/message_boxes.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -28,4 +28,4 @@ void HandlerGuard::raiseClick(QAbstractButton& button) {
     carrier_.raiseClick([&button] { button.click(); });
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -4,11 +4,11 @@
 #include <functional>
 #include <utility>
 
-#include "failure_carrier.h"
+#include "forms/failure_carrier.h"
 
 class QAbstractButton;
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // Where Qt calls the window's handlers: the failure carrier of the forms, with Qt's clicks and
 // an error box. No exception may cross Qt's own frames (signal emission, event delivery), so
@@ -37,4 +37,4 @@ class HandlerGuard {
     forms::FailureCarrier carrier_;
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -1,10 +1,10 @@
-#include "line_edit_fields.h"
+#include "ui/qt/line_edit_fields.h"
 
 #include <stdexcept>
 
-#include "qt_text.h"
+#include "ui/qt/qt_text.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 void LineEditFields::add(QLineEdit& edit) {
     const auto [place, added] = edits_.emplace(edit.objectName().toStdString(), &edit);
@@ -36,4 +36,4 @@ void LineEditFields::setText(std::string_view field, std::string_view text) {
     edit.setCursorPosition(0);
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <string>
 
-#include "runs.h"
+#include "calc/runs.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // The calculation's view of the window: its line edits, named by their object names, with their
 // texts in UTF-8. A name that no field has is a fault of the program, thrown as std::out_of_range.
@@ -25,4 +25,4 @@ class LineEditFields final : public FieldAccess {
     FieldMap<QLineEdit*> edits_;
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "start_up.h"
+#include "ui/qt/start_up.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    return vrel::ui::runProgram(application);
+    return vrel::qt::runProgram(application);
 }

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/qt/main_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,15 +9,15 @@
 #include <QShortcut>
 #include <stdexcept>
 
-#include "form_geometry.h"
-#include "form_renderer.h"
-#include "handlers.h"
-#include "main_window_form.h"
-#include "menu.h"
-#include "message_boxes.h"
-#include "qt_text.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/form_renderer.h"
+#include "forms/handlers.h"
+#include "forms/main_window_form.h"
+#include "forms/menu.h"
+#include "ui/qt/message_boxes.h"
+#include "ui/qt/qt_text.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -139,4 +139,4 @@ void TVrel::Copyright2Click() {
     shown(about_).exec();
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

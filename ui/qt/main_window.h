@@ -10,15 +10,15 @@
 #include <QMainWindow>
 #include <array>
 
-#include "form.h"
-#include "handler_guard.h"
-#include "line_edit_fields.h"
-#include "main_window_handlers.h"
+#include "forms/form.h"
+#include "ui/qt/handler_guard.h"
+#include "ui/qt/line_edit_fields.h"
+#include "forms/main_window_handlers.h"
 
 class QDialog;
 class QPushButton;
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 class TVrel : public QMainWindow, public forms::MainWindowHandlers<TVrel> {
     Q_OBJECT
@@ -57,4 +57,4 @@ class TVrel : public QMainWindow, public forms::MainWindowHandlers<TVrel> {
     QDialog* about_ = nullptr;
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

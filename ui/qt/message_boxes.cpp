@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "ui/qt/message_boxes.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app_title.h"
-#include "failure.h"
+#include "ui/qt/application_title.h"
+#include "calc/failure.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 QString shownMessageText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -139,4 +139,4 @@ void showErrorMessage(const QString& text) {
     box.exec();
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

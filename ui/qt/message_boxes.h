@@ -5,7 +5,7 @@
 class QLabel;
 class QScrollArea;
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // A message box of the program: the application title as caption, the text shown as plain text
 // (it may hold what the user typed), one "OK" button that Return, Enter and Escape press. Ctrl+C
@@ -47,4 +47,4 @@ void showPlainMessage(const QString& text);
 // Shows text modally in a box with the error (stop) icon; returns when it is closed.
 void showErrorMessage(const QString& text);
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

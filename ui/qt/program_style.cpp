@@ -1,8 +1,8 @@
-#include "program_style.h"
+#include "ui/qt/program_style.h"
 
-#include "form.h"
+#include "forms/form.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
@@ -18,4 +18,4 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     }
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

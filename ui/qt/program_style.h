@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // What the program's windows expect of their toolkit and Qt has no setting for, answered by the
 // style:
@@ -18,4 +18,4 @@ class ProgramStyle : public QProxyStyle {
                   QStyleHintReturn* returnData = nullptr) const override;
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

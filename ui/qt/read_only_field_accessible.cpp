@@ -1,9 +1,9 @@
-#include "read_only_field_accessible.h"
+#include "ui/qt/read_only_field_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -84,4 +84,4 @@ void installReadOnlyFieldAccessibility() {
     QAccessible::installFactory(readOnlyFieldInterface);
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

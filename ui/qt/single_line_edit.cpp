@@ -1,4 +1,4 @@
-#include "single_line_edit.h"
+#include "ui/qt/single_line_edit.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <utility>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 QString firstLine(const QString& text) {
     for (qsizetype end = 0; end < text.size(); ++end) {
@@ -88,4 +88,4 @@ void SingleLineEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

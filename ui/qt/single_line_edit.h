@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <optional>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // The text up to its first line break (CR, LF, or Unicode's line and paragraph separators): what a
 // single-line field keeps of a pasted text.
@@ -36,4 +36,4 @@ class SingleLineEdit : public QLineEdit {
     std::optional<Selection> keptForMenuBar_;
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

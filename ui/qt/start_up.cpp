@@ -1,4 +1,4 @@
-#include "start_up.h"
+#include "ui/qt/start_up.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,13 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "program_style.h"
+#include "ui/qt/program_style.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 namespace {
 
@@ -105,4 +105,4 @@ int runProgram(QApplication& application) {
     return QApplication::exec();
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "main_window.h"
-#include "static_form.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/static_form.h"
 
 class QApplication;
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 enum class ShowCommand { Normal, Maximized, Minimized };
 
@@ -45,4 +45,4 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
 // Start-up, then the event loop until the main window closes; returns the exit code, 0.
 int runProgram(QApplication& application);
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -1,14 +1,14 @@
-#include "static_form.h"
+#include "ui/qt/static_form.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "form_geometry.h"
-#include "form_renderer.h"
-#include "qt_text.h"
-#include "static_window_forms.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/form_renderer.h"
+#include "ui/qt/qt_text.h"
+#include "forms/static_window_forms.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 StaticForm::StaticForm(const forms::Form& form, Content content, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -50,4 +50,4 @@ TForm5::TForm5(Content content, QWidget* parent)
 TForm6::TForm6(Content content, QWidget* parent)
     : StaticForm(forms::helpWindowForm(), content, parent) {}
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "form.h"
+#include "forms/form.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // A small window of fixed content that the main window shows modally, drawn from its form: an
 // ordinary resizable frame with minimise and maximise boxes, parchment tiles under transparent
@@ -48,4 +48,4 @@ class TForm6 : public StaticForm {
     explicit TForm6(Content content = Content::Now, QWidget* parent = nullptr);
 };
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

@@ -1,11 +1,11 @@
-#include "form_fonts.h"
+#include "ui/win32/form_fonts.h"
 
 #include <algorithm>
 #include <array>
 #include <cwchar>
 #include <optional>
 
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
 

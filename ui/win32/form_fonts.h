@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "form.h"
-#include "scale.h"
+#include "forms/form.h"
+#include "ui/win32/scale.h"
 
 namespace vrel::win32 {
 

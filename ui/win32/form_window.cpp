@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "ui/win32/form_window.h"
 
 #include <commctrl.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "label_text.h"
-#include "wide_text.h"
+#include "ui/win32/label_text.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
 

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "failure_carrier.h"
-#include "form.h"
-#include "form_fonts.h"
-#include "runs.h"
-#include "scale.h"
+#include "forms/failure_carrier.h"
+#include "forms/form.h"
+#include "ui/win32/form_fonts.h"
+#include "calc/runs.h"
+#include "ui/win32/scale.h"
 
 namespace vrel::win32 {
 

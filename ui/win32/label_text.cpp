@@ -1,4 +1,4 @@
-#include "label_text.h"
+#include "ui/win32/label_text.h"
 
 namespace vrel::win32 {
 

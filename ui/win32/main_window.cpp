@@ -1,14 +1,14 @@
-#include "main_window.h"
+#include "ui/win32/main_window.h"
 
 #include <commctrl.h>
 
 #include <stdexcept>
 
-#include "handlers.h"
-#include "main_window_form.h"
-#include "message_boxes.h"
-#include "static_form.h"
-#include "wide_text.h"
+#include "forms/handlers.h"
+#include "forms/main_window_form.h"
+#include "ui/win32/message_boxes.h"
+#include "ui/win32/static_form.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "form_window.h"
-#include "main_window_handlers.h"
-#include "menu.h"
-#include "runs.h"
+#include "ui/win32/form_window.h"
+#include "forms/main_window_handlers.h"
+#include "forms/menu.h"
+#include "calc/runs.h"
 
 namespace vrel::win32 {
 

@@ -1,9 +1,9 @@
-#include "message_boxes.h"
+#include "ui/win32/message_boxes.h"
 
 #include <vector>
 
-#include "application_title.h"
-#include "wide_text.h"
+#include "forms/application_title.h"
+#include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
 

@@ -1,6 +1,6 @@
-#include "message_loop.h"
+#include "ui/win32/message_loop.h"
 
-#include "form_window.h"
+#include "ui/win32/form_window.h"
 
 namespace vrel::win32 {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "form.h"
+#include "forms/form.h"
 
 namespace vrel::win32 {
 

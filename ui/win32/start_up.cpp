@@ -1,9 +1,9 @@
-#include "start_up.h"
+#include "ui/win32/start_up.h"
 
 #include <commctrl.h>
 
-#include "message_boxes.h"
-#include "message_loop.h"
+#include "ui/win32/message_boxes.h"
+#include "ui/win32/message_loop.h"
 
 namespace vrel::win32 {
 

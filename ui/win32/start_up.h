@@ -1,8 +1,8 @@
 #pragma once
 
-#include "failure_carrier.h"
-#include "main_window.h"
-#include "static_form.h"
+#include "forms/failure_carrier.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/static_form.h"
 
 namespace vrel::win32 {
 

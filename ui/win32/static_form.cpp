@@ -1,9 +1,9 @@
-#include "static_form.h"
+#include "ui/win32/static_form.h"
 
 #include <stdexcept>
 
-#include "message_loop.h"
-#include "static_window_forms.h"
+#include "ui/win32/message_loop.h"
+#include "forms/static_window_forms.h"
 
 namespace vrel::win32 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_window.h"
+#include "ui/win32/form_window.h"
 
 namespace vrel::win32 {
 

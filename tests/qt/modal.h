@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace vrel::ui::testing {
+namespace vrel::qt::testing {
 
 // Calls open, which must show a modal window and return when it closes; while it is open, calls
 // inspect on it, then closes it (a message box by Escape, any other window by close()).
@@ -44,4 +44,4 @@ inline bool whileModal(const std::function<void()>& open,
     return seen;
 }
 
-}  // namespace vrel::ui::testing
+}  // namespace vrel::qt::testing

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "program_style.h"
-#include "start_up.h"
+#include "ui/qt/program_style.h"
+#include "ui/qt/start_up.h"
 
-using namespace vrel::ui;
+using namespace vrel::qt;
 
 class StartUpTest : public QObject {
     Q_OBJECT

@@ -13,13 +13,13 @@
 #include <QTest>
 #include <memory>
 
-#include "form.h"
-#include "modal.h"
-#include "qt_text.h"
-#include "start_up.h"
-#include "static_window_forms.h"
+#include "forms/form.h"
+#include "tests/qt/modal.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/start_up.h"
+#include "forms/static_window_forms.h"
 
-using namespace vrel::ui;
+using namespace vrel::qt;
 
 class StaticFormsTest : public QObject {
     Q_OBJECT

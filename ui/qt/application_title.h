@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 // The title of the running executable, by the title rule of the forms: the title that the
 // program's message boxes carry.
 QString applicationTitle();
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

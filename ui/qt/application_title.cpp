@@ -1,15 +1,15 @@
-#include "app_title.h"
+#include "ui/qt/application_title.h"
 
 #include <QCoreApplication>
 
-#include "application_title.h"
-#include "qt_text.h"
+#include "forms/application_title.h"
+#include "ui/qt/qt_text.h"
 
-namespace vrel::ui {
+namespace vrel::qt {
 
 QString applicationTitle() {
     return toQString(
         forms::titleFromExecutable(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-}  // namespace vrel::ui
+}  // namespace vrel::qt

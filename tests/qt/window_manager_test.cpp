@@ -11,12 +11,12 @@
 #include <QTest>
 #include <memory>
 
-#include "main_window_form.h"
-#include "message_boxes.h"
-#include "qt_text.h"
-#include "start_up.h"
+#include "forms/main_window_form.h"
+#include "ui/qt/message_boxes.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/start_up.h"
 
-using namespace vrel::ui;
+using namespace vrel::qt;
 
 class WindowManagerTest : public QObject {
     Q_OBJECT

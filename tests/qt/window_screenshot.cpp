@@ -1,7 +1,7 @@
 // Saves pictures of the three windows for the docs, each with the frame its window manager
 // draws: the main window at the default inputs after "Degat", the Help window and the About
 // window.
-//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'openbox & build/tests/ui/window_screenshot docs/'
+//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'openbox & build/tests/qt/window_screenshot docs/'
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "start_up.h"
+#include "ui/qt/start_up.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const auto program = vrel::ui::startProgram(application, vrel::ui::ShowCommand::Normal);
+    const auto program = vrel::qt::startProgram(application, vrel::qt::ShowCommand::Normal);
     program->vrel.findChild<QPushButton*>(QStringLiteral("Button15"))->click();
     const bool saved = save(program->vrel, folder, "main-window.png") &&
                        save(program->form6, folder, "help-window.png") &&

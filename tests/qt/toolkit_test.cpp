@@ -11,17 +11,17 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app_title.h"
-#include "failure.h"
-#include "form_font.h"
-#include "handler_guard.h"
-#include "message_boxes.h"
-#include "modal.h"
-#include "program_style.h"
-#include "qt_text.h"
-#include "start_up.h"
+#include "ui/qt/application_title.h"
+#include "calc/failure.h"
+#include "ui/qt/form_font.h"
+#include "ui/qt/handler_guard.h"
+#include "ui/qt/message_boxes.h"
+#include "tests/qt/modal.h"
+#include "ui/qt/program_style.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/start_up.h"
 
-using namespace vrel::ui;
+using namespace vrel::qt;
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -43,7 +43,7 @@ class ToolkitTest : public QObject {
 };
 
 void ToolkitTest::applicationTitleOfThisExecutable() {
-    QCOMPARE(applicationTitle(), QStringLiteral("ui_toolkit_tests"));
+    QCOMPARE(applicationTitle(), QStringLiteral("qt_toolkit_tests"));
 }
 
 void ToolkitTest::tooltipTiming() {
@@ -87,7 +87,7 @@ void ToolkitTest::messageBoxShowsTextAsTyped() {
 // A typed Arabic text leads the message: alone it would make the whole sentence right to left.
 void ToolkitTest::typedRightToLeftTextIsIsolated() {
     const QString typed = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 25");
-    const QString text = vrel::ui::toQString(
+    const QString text = vrel::qt::toQString(
         vrel::withFullStop(vrel::Failure::notAnInteger(typed.toStdString()).message()));
     QVERIFY(text.isRightToLeft());
     ProgramMessageBox box(QMessageBox::Critical, text);
@@ -102,7 +102,7 @@ void ToolkitTest::typedRightToLeftTextIsIsolated() {
     QVERIFY(!box.clipboardText().contains(QChar(0x2068)));
     // Other messages are shown as they are.
     QCOMPARE(
-        vrel::ui::shownMessageText(QStringLiteral("Division par z\u00e9ro en virgule flottante.")),
+        vrel::qt::shownMessageText(QStringLiteral("Division par z\u00e9ro en virgule flottante.")),
         QStringLiteral("Division par z\u00e9ro en virgule flottante."));
 }
 

@@ -22,15 +22,15 @@
 #include <map>
 #include <set>
 
-#include "app_title.h"
-#include "modal.h"
-#include "qt_text.h"
-#include "result_fields.h"
-#include "spell_table.h"
-#include "start_up.h"
+#include "ui/qt/application_title.h"
+#include "tests/qt/modal.h"
+#include "ui/qt/qt_text.h"
+#include "tests/result_fields.h"
+#include "calc/spell_table.h"
+#include "ui/qt/start_up.h"
 
 using namespace vrel;
-using namespace vrel::ui;
+using namespace vrel::qt;
 using vrel::testing::resultFieldsOf;
 
 namespace {
@@ -437,7 +437,7 @@ void MainWindowTest::menuOpensTheWindowsModally() {
         QRect shownOuter;
         const QWidget* shownWindow = nullptr;
         bool mainTakesInput = true;
-        QVERIFY(vrel::ui::testing::whileModal([&] { action->trigger(); },
+        QVERIFY(vrel::qt::testing::whileModal([&] { action->trigger(); },
                                               [&](QWidget& modal) {
                                                   shownWindow = &modal;
                                                   shownName = modal.objectName();
@@ -484,7 +484,7 @@ void MainWindowTest::helpMessages() {
     QString shownText, caption;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QStringList buttons;
-    QVERIFY(vrel::ui::testing::whileModal([&] { this->button(qPrintable(button)).click(); },
+    QVERIFY(vrel::qt::testing::whileModal([&] { this->button(qPrintable(button)).click(); },
                                           [&](QWidget& modal) {
                                               auto& box = static_cast<QMessageBox&>(modal);
                                               shownText = box.text();
@@ -763,7 +763,7 @@ void MainWindowTest::returnAndEnterPressTheFocusedButton() {
         QTest::keyClick(&pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
     if (showsMessage) {
-        QVERIFY(vrel::ui::testing::whileModal(press, [](QWidget&) {}));
+        QVERIFY(vrel::qt::testing::whileModal(press, [](QWidget&) {}));
     } else {
         setResultsTo(QStringLiteral("old"));
         press();
