@@ -62,7 +62,7 @@
         showMessage(icon, textAt, textLength, typedOffset, typedLength) {
           // Byte offsets within the UTF-8 text; -1 when nothing in it was typed by the user.
           const parts = typedLength < 0
-            ? [text(textAt, textLength), '', '']
+            ? [text(textAt, textLength), null, '']
             : [text(textAt, typedOffset), text(textAt + typedOffset, typedLength),
               text(textAt + typedOffset + typedLength, textLength - typedOffset - typedLength)];
           page.showMessage(icon === 1 ? 'error' : 'none', parts);
@@ -309,8 +309,9 @@
   // ---- Boxes ------------------------------------------------------------------------------
 
   // A modal box with one OK, which Enter (OK has the focus) and Escape press. The text is set as
-  // text, never as markup; a part the user typed is isolated, so that a right-to-left text stays
-  // apart from the French sentence around it, which reads left to right.
+  // text, never as markup; the part the user typed (null: none), even an empty one, is isolated,
+  // so that a right-to-left text stays apart from the French sentence around it, which reads
+  // left to right.
   function showBox(title, icon, [before, typed, after]) {
     const box = document.createElement('dialog');
     box.className = 'box';
@@ -335,11 +336,12 @@
     message.dir = 'ltr';
     message.id = `${caption.id}-text`;
     message.append(before);
-    if (typed !== '') {
+    if (typed !== null) {
       const isolated = document.createElement('bdi');
       isolated.textContent = typed;
-      message.append(isolated, after);
+      message.append(isolated);
     }
+    message.append(after);
     body.append(message);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
@@ -400,14 +402,15 @@
       window_.close();
     });
     dragByTitleBar(window_, titleBar);
+    let measured = false;
     return {
       element: window_,
       show() {
         window_.showModal();
+        // Labels have their size only once shown.
+        if (!measured) coverControls(surface);
+        measured = true;
         client.focus();
-      },
-      measure() {
-        coverControls(surface);
       },
     };
   }
@@ -659,7 +662,6 @@
       staticForms.map((form) => [form.name, createStaticWindow(form, mainForm)]));
     document.body.prepend(menuBar.element, surface);
     coverControls(surface);
-    for (const window_ of windows.values()) window_.measure();
     const tooltips = installTooltips(forms.tooltip);
 
     const page = {
