@@ -3,7 +3,7 @@
 
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
-const { site, launch, openPage, field, focused } = require('./harness');
+const { site, launch, openPage, field, focused, patience } = require('./harness');
 const { devices } = require('playwright-core');
 
 const shared = site();
@@ -108,7 +108,33 @@ describe('Help and About', () => {
       await image.decode();
       return [image.naturalWidth, image.naturalHeight];
     });
-    assert.deepEqual(picture, [247, 289]);
+    // The page may ship only the corner that the tiles show, never less.
+    assert.ok(picture[0] >= 105 && picture[1] >= 105, String(picture));
+    // Unscaled from the top-left corner: a pixel of the tile that no label covers is the
+    // picture's pixel at the same place.
+    const at = { x: 5, y: 50 };
+    const tile = await page.locator('#Form6 [data-name=Image6]').boundingBox();
+    const pixelOf = (png) => page.evaluate(async ({ png: shown, x, y }) => {
+      const pixel = async (source, left, top) => {
+        const canvas = new OffscreenCanvas(1, 1);
+        const context = canvas.getContext('2d');
+        context.drawImage(await createImageBitmap(source), left, top, 1, 1, 0, 0, 1, 1);
+        return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+      };
+      if (shown === null) return pixel(await (await fetch('parchment.png')).blob(), x, y);
+      const bytes = Uint8Array.from(atob(shown), (c) => c.charCodeAt(0));
+      return pixel(new Blob([bytes], { type: 'image/png' }), 0, 0);
+    }, { png, ...at });
+    const own = await pixelOf(null);
+    const close = (pixel) => pixel.every((value, channel) => Math.abs(value - own[channel]) <= 2);
+    // The tile shows the picture once the browser has decoded it: wait for that, with patience.
+    let shown = null;
+    for (const end = Date.now() + patience; Date.now() < end;) {
+      const shot = await page.screenshot({ clip: { x: tile.x + at.x, y: tile.y + at.y, width: 1, height: 1 } });
+      shown = await pixelOf(shot.toString('base64'));
+      if (close(shown)) break;
+    }
+    assert.ok(close(shown), `${shown} against ${own}`);
     await page.close();
   });
 
