@@ -350,6 +350,12 @@
     ok.className = 'button';
     ok.textContent = 'OK';
     ok.addEventListener('click', () => box.close());
+    // Enter presses OK wherever the focus is in the box, as Escape does.
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      box.close();
+    });
     buttons.append(ok);
     box.append(titleBar, body, buttons);
     box.setAttribute('aria-labelledby', caption.id);
@@ -407,12 +413,23 @@
       element: window_,
       show() {
         window_.showModal();
+        keepTitleBarInView(window_);
         // Labels have their size only once shown.
         if (!measured) coverControls(surface);
         measured = true;
         client.focus();
       },
     };
+  }
+
+  // A window left, or first placed, beyond a viewport smaller than the form's screen comes back
+  // far enough that its title bar can be reached; a place within the viewport stays.
+  function keepTitleBarInView(window_) {
+    const viewport = document.documentElement;
+    const left = Math.min(window_.offsetLeft, Math.max(0, viewport.clientWidth - window_.offsetWidth));
+    const top = Math.min(window_.offsetTop, Math.max(0, viewport.clientHeight - window_.offsetHeight));
+    window_.style.left = `${Math.max(0, left)}px`;
+    window_.style.top = `${Math.max(0, top)}px`;
   }
 
   function dragByTitleBar(window_, titleBar) {
