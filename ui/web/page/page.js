@@ -308,6 +308,18 @@
 
   // ---- Boxes ------------------------------------------------------------------------------
 
+  // The title bar of a box or window; its caption, with the given id, labels the dialog.
+  function createTitleBar(text, id) {
+    const titleBar = document.createElement('div');
+    titleBar.className = 'title-bar';
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    caption.id = id;
+    caption.textContent = text;
+    titleBar.append(caption);
+    return { titleBar, caption };
+  }
+
   // A modal box with one OK, which Enter (OK has the focus) and Escape press. The text is set as
   // text, never as markup; the part the user typed (null: none), even an empty one, is isolated,
   // so that a right-to-left text stays apart from the French sentence around it, which reads
@@ -315,13 +327,8 @@
   function showBox(title, icon, [before, typed, after]) {
     const box = document.createElement('dialog');
     box.className = 'box';
-    const titleBar = document.createElement('div');
-    titleBar.className = 'title-bar';
-    const caption = document.createElement('span');
-    caption.className = 'caption';
-    caption.id = `box-caption-${showBox.count = (showBox.count || 0) + 1}`;
-    caption.textContent = title;
-    titleBar.append(caption);
+    const { titleBar, caption } = createTitleBar(title,
+      `box-caption-${showBox.count = (showBox.count || 0) + 1}`);
     const body = document.createElement('div');
     body.className = 'box-body';
     if (icon === 'error') {
@@ -376,19 +383,14 @@
     const window_ = document.createElement('dialog');
     window_.className = 'static-window';
     window_.id = form.name;
-    const titleBar = document.createElement('div');
-    titleBar.className = 'title-bar';
-    const caption = document.createElement('span');
-    caption.className = 'caption';
-    caption.id = `${form.name}-caption`;
-    caption.textContent = form.caption;
+    const { titleBar, caption } = createTitleBar(form.caption, `${form.name}-caption`);
     const closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'close-box';
     closeBox.setAttribute('aria-label', 'Fermer');
     closeBox.tabIndex = -1;
     closeBox.addEventListener('click', () => window_.close());
-    titleBar.append(caption, closeBox);
+    titleBar.append(closeBox);
     const client = document.createElement('div');
     client.className = 'client';
     const surface = document.createElement('div');
