@@ -133,10 +133,34 @@ const powerHelp = 'Les puissances sont les votres , les resistances celles de vo
   'Les Morts-Vivant , Momies et Squellettes ont une resistance a la Necromancie de 99999. ' +
   'Tous les autres type de monstre ont une resistance a la lumiere de 99999.';
 
+// Places and sizes, in pixels of the form, of controls relative to their container's top-left.
+const places = [
+  ['GroupBox1', '', [8, 0, 129, 93]], ['GroupBox2', '', [8, 95, 129, 186]],
+  ['GroupBox3', '', [144, 0, 205, 257]], ['GroupBox5', '', [560, 0, 204, 177]],
+  ['GroupBox9', '', [558, 251, 204, 70]], ['Button15', '', [8, 283, 63, 21]],
+  ['Button14', '', [70, 283, 63, 21]],
+  ['Edit6', 'GroupBox1', [8, 16, 65, 21]], ['Edit1', 'GroupBox1', [80, 16, 40, 21]],
+  ['Edit112', 'GroupBox1', [80, 64, 40, 21]], ['Button1', 'GroupBox2', [4, 16, 45, 21]],
+  ['Edit20', 'GroupBox2', [81, 16, 43, 21]], ['Edit34', 'GroupBox2', [81, 160, 43, 21]],
+  ['Edit35', 'GroupBox3', [84, 19, 57, 21]], ['Edit3', 'GroupBox3', [8, 40, 77, 21]],
+  ['Edit56', 'GroupBox3', [140, 229, 57, 21]], ['Edit145', 'GroupBox9', [140, 40, 57, 21]],
+].map(([name, parent, [left, top, width, height]]) => ({ name, parent, left, top, width, height }));
+
+// The Help window's lines, and the About window's title.
+const helpLines = [' - Vrel Thaumix - ', 'Ce logiciel permet de calculer avec exactitude',
+  'Les degats que font les sorts.Les degats infligés', 'Par les sorts qui ne passe pas la CA sont',
+  'Calculés sans celle-ci car elle est differente', 'Pour chaque monstre.Il vous faudra donc',
+  'Faire le calcul vous meme qui consiste a', "Soustraire au degat la CA de l'adversaire."];
+const aboutTitle = ' - Vrel Thaumix - ';
+const staticWindowSizes = { Form6: [321, 243], Form5: [321, 179] };
+
+// The all-schools run's order of the schools' hidden "Degat" buttons.
+const schoolRunButtons = ['Button2', 'Button5', 'Button7', 'Button11', 'Button13', 'Button9'];
+
 const boxTitle = 'Thaumix';
 const mainCaption = 'Vrel Thaumix';
 
 module.exports = {
   initialInputs, spellRows, spellColours, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
-  hiddenButtons, colourLegend, powerHelp, boxTitle, mainCaption,
+  hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes, schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption,
 };

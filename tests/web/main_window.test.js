@@ -59,6 +59,19 @@ describe('texts and results', () => {
     await page.close();
   });
 
+  it('starts the school runs as clicks of their hidden buttons, in order', async () => {
+    const { page } = await open();
+    await page.evaluate((names) => {
+      window.clicked = [];
+      for (const name of names) {
+        document.getElementById(`Vrel.${name}`).addEventListener('click', () => window.clicked.push(name));
+      }
+    }, expected.hiddenButtons);
+    await field(page, 'Button15').click();
+    assert.deepEqual(await page.evaluate(() => window.clicked), expected.schoolRunButtons);
+    await page.close();
+  });
+
   it('changes only the Air, Earth and Light results when only Wisdom changes', async () => {
     const { page } = await open();
     await field(page, 'Button15').click();
@@ -115,6 +128,9 @@ describe('failures in the middle of the all-schools run', () => {
       const written = expected.resultFields.filter((name) => texts[name] !== 'marked');
       assert.deepEqual(written.sort(), [...failure.written].sort());
       for (const [name, text] of Object.entries(failure.then || {})) assert.equal(texts[name], text);
+      // Every result shows from its first digit, however long.
+      assert.deepEqual(await page.evaluate((names) => names.filter(
+        (name) => document.getElementById(`Vrel.${name}`).scrollLeft !== 0), written), []);
       // The box is modal: "Degat" behind it takes no click, and Enter closes it.
       await pressAndWaitClosed(page, 'Enter');
       await setInputs(page, expected.initialInputs);
@@ -144,6 +160,19 @@ describe('keyboard and focus', () => {
     }
     assert.deepEqual(backwards, expected.tabOrder.slice(-3).reverse());
     for (const name of expected.hiddenButtons) assert.equal(await field(page, name).isVisible(), false);
+    await page.close();
+  });
+
+  it('presses the focused button with Enter and with Space', async () => {
+    const { page } = await open();
+    for (const key of ['Enter', ' ']) {
+      await page.evaluate((names) => {
+        for (const name of names) document.getElementById(`Vrel.${name}`).value = '0';
+      }, expected.resultFields);
+      await field(page, 'Button15').focus();
+      await page.keyboard.press(key);
+      assert.deepEqual(await fieldTexts(page, expected.resultFields), expected.defaultResults, key);
+    }
     await page.close();
   });
 
@@ -187,6 +216,49 @@ describe('keyboard and focus', () => {
     await field(page, 'Edit6').focus();
     await page.keyboard.press('Control+V');
     assert.equal(await field(page, 'Edit6').inputValue(), 'Intelligence');
+    await page.close();
+  });
+});
+
+describe('layout', () => {
+  it('places every control at its form\'s pixels, one CSS pixel each', async () => {
+    const { page } = await open();
+    const rects = await page.evaluate((places) => places.map(({ name, parent }) => {
+      const box = document.getElementById(`Vrel.${name}`).getBoundingClientRect();
+      const origin = (parent ? document.getElementById(`Vrel.${parent}`) : document.getElementById('Vrel'))
+        .getBoundingClientRect();
+      return { name, parent, left: box.left - origin.left, top: box.top - origin.top,
+        width: box.width, height: box.height };
+    }), expected.places);
+    assert.deepEqual(rects, expected.places);
+    await page.close();
+  });
+
+  it('fits every spell name in its field, and every control in its group', async () => {
+    const { page } = await open();
+    const overflowing = await page.evaluate(() => [...document.querySelectorAll('#Vrel input')]
+      .filter((input) => input.scrollWidth > input.clientWidth).map((input) => input.dataset.name));
+    assert.deepEqual(overflowing, []);
+    const outside = await page.evaluate(() => [...document.querySelectorAll('#Vrel .group > [data-name]')]
+      .filter((control) => {
+        const group = control.parentElement;
+        return control.offsetLeft < 0 || control.offsetTop < 0
+          || control.offsetLeft + control.offsetWidth > group.offsetWidth
+          || control.offsetTop + control.offsetHeight > group.offsetHeight;
+      }).map((control) => control.dataset.name));
+    assert.deepEqual(outside, []);
+    await page.close();
+  });
+
+  it('scrolls to every control when the viewport is smaller than the window', async () => {
+    const { page } = await open();
+    await page.setViewportSize({ width: 400, height: 250 });
+    const arcane = field(page, 'Edit145');
+    await arcane.scrollIntoViewIfNeeded();
+    const box = await arcane.boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 400 && box.y >= 0 && box.y + box.height <= 250,
+      JSON.stringify(box));
+    await page.setViewportSize({ width: 800, height: 480 });
     await page.close();
   });
 });

@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const { site, launch, openPage, field, focused, patience } = require('./harness');
 const { devices } = require('playwright-core');
+const expected = require('./expectations');
 
 const shared = site();
 before(() => shared.start());
@@ -52,6 +53,7 @@ describe('Help and About', () => {
       await showWindow(page, spec);
       const first = await drawn(page, spec.form);
       assert.equal(first.caption, spec.caption);
+      assert.deepEqual(first.outer.slice(2), expected.staticWindowSizes[spec.form]);
       assert.equal(first.controls.filter((c) => c.name.startsWith('Label')).length, spec.labels);
       assert.equal(first.controls.filter((c) => c.name.startsWith('Image')).length, spec.tiles);
       // The main window behind takes no input while the window is open.
@@ -162,6 +164,41 @@ describe('Help and About', () => {
       assert.ok(Math.abs(label.box[1] - label.text[1]) <= 1, label.name);
     }
     for (const label of labels) assert.match(label.family, /Dancing Script/, label.name);
+    await page.close();
+  });
+});
+
+describe('Help and About texts', () => {
+  it('shows the Help window\'s lines in order, and About\'s title', async () => {
+    const { page } = await open();
+    await showWindow(page, windows[0]);
+    const help = await drawn(page, 'Form6');
+    assert.deepEqual(help.controls.filter((c) => c.name.startsWith('Label')).map((c) => c.text),
+      expected.helpLines);
+    await page.keyboard.press('Escape');
+    await closedWindow(page, 'Form6');
+    await showWindow(page, windows[1]);
+    const about = await drawn(page, 'Form5');
+    assert.equal(about.controls.find((c) => c.name === 'Label1').text, expected.aboutTitle);
+    await page.close();
+  });
+
+  it('scrolls a window made smaller than its controls, and reopens it as large as it was left', async () => {
+    const { page } = await open();
+    await showWindow(page, windows[0]);
+    // As the resize handle does.
+    await page.evaluate(() => Object.assign(document.getElementById('Form6').style,
+      { width: '200px', height: '120px' }));
+    const scrolls = await page.evaluate(() => {
+      const client = document.querySelector('#Form6 .client');
+      return [client.scrollWidth > client.clientWidth, client.scrollHeight > client.clientHeight];
+    });
+    assert.deepEqual(scrolls, [true, true]);
+    const small = await drawn(page, 'Form6');
+    await page.keyboard.press('Escape');
+    await closedWindow(page, 'Form6');
+    await showWindow(page, windows[0]);
+    assert.deepEqual((await drawn(page, 'Form6')).outer, small.outer);
     await page.close();
   });
 });
