@@ -413,6 +413,19 @@ describe('menu', () => {
     await page.close();
   });
 
+  it('"Quitter" closes a window that the page may close, as an installed app\'s', async () => {
+    const { page } = await open();
+    const [popup] = await Promise.all([page.waitForEvent('popup'),
+      page.evaluate((url) => { window.open(url); }, shared.state.server.url)]);
+    await popup.waitForSelector('html[data-ready]', { state: 'attached' });
+    const closed = popup.waitForEvent('close');
+    await popup.click('#Fichier1');
+    await popup.click('#Quitter1');
+    await closed;
+    assert.equal(popup.isClosed(), true);
+    await page.close();
+  });
+
   it('"Quitter" ends the program in a tab, saying so, since a page cannot close its tab', async () => {
     const { page, errors } = await open();
     await page.keyboard.press('Alt+F');
