@@ -188,6 +188,18 @@ describe('keyboard and focus', () => {
     await page.close();
   });
 
+  it('keeps the focus where it was when the window\'s face or a group is clicked', async () => {
+    const { page } = await open();
+    for (const name of ['GroupBox3', 'Label1']) {
+      const box = await field(page, name).boundingBox();
+      await page.mouse.click(box.x + box.width - 2, box.y + box.height - 2);
+      assert.deepEqual(await focused(page), { name: 'Edit1', selection: [0, 2], length: 2 }, name);
+    }
+    await page.mouse.click(790, 470);
+    assert.equal((await focused(page)).name, 'Edit1');
+    await page.close();
+  });
+
   it('lets read-only fields be focused, selected and copied but not changed', async () => {
     const { page } = await open();
     await shared.state.browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);

@@ -709,6 +709,13 @@
       if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
     });
     surface.addEventListener('paste', pasteFirstLine);
+    // A click on the window's face, a group or a label leaves the focus where it was. The root
+    // element is left alone: the page's scroll bars are its.
+    document.addEventListener('mousedown', (event) => {
+      const target = event.target;
+      if (target === document.documentElement || !(target instanceof Element)) return;
+      if (!target.closest('input, button, dialog')) event.preventDefault();
+    });
     document.addEventListener('keydown', (event) => {
       if (document.querySelector('dialog[open]')) {
         // A box or window has nothing to reach by Tab but what has the focus.
