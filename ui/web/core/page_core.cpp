@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,22 +27,24 @@
 #define VREL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
 #define VREL_PAGE_EXPORT(name) __attribute__((used, export_name(name)))
 
+// Each import answers 1 when the page did what was asked and 0 when it failed: an exception of
+// the page's own must never cross this module's frames, whose unwinding it would skip.
 extern "C" {
 // Asks the page for the text of a field; the page answers with receiveText and fills the buffer.
-VREL_PAGE_IMPORT("readField") void pageReadField(const char* name, std::size_t nameLength);
+VREL_PAGE_IMPORT("readField") int pageReadField(const char* name, std::size_t nameLength);
 VREL_PAGE_IMPORT("writeField")
-void pageWriteField(const char* name, std::size_t nameLength, const char* text,
-                    std::size_t textLength);
+int pageWriteField(const char* name, std::size_t nameLength, const char* text,
+                   std::size_t textLength);
 // Clicks the hidden button that is the main form's control number index, as the user would.
-VREL_PAGE_IMPORT("raiseClick") void pageRaiseClick(std::size_t index);
+VREL_PAGE_IMPORT("raiseClick") int pageRaiseClick(std::size_t index);
 // A modal box over the window: no icon for a help message, the error icon for a failure, whose
 // typed text (where typedLength is not -1) the page keeps apart from the French around it.
 VREL_PAGE_IMPORT("showMessage")
-void pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
-                     std::ptrdiff_t typedLength);
+int pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
+                    std::ptrdiff_t typedLength);
 VREL_PAGE_IMPORT("showModalWindow")
-void pageShowModalWindow(const char* formName, std::size_t formNameLength);
-VREL_PAGE_IMPORT("closeMainWindow") void pageCloseMainWindow();
+int pageShowModalWindow(const char* formName, std::size_t formNameLength);
+VREL_PAGE_IMPORT("closeMainWindow") int pageCloseMainWindow();
 }
 
 namespace vrel::web {
@@ -49,6 +52,12 @@ namespace vrel::web {
 namespace {
 
 enum class MessageIcon : int { None = 0, Error = 1 };
+
+// A failure of the page's side, which ends the handler as the calculation's failures do.
+void check(int done, std::string_view what, std::string_view subject = {}) {
+    if (done == 0)
+        throw std::runtime_error("La page n'a pas pu " + std::string(what) + std::string(subject));
+}
 
 std::string& received() {
     static std::string text;
@@ -58,20 +67,22 @@ std::string& received() {
 void showMessage(MessageIcon icon, std::string_view text) {
     const std::optional<TextSpan> typed = icon == MessageIcon::Error ? typedTextIn(text)
                                                                      : std::nullopt;
-    pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
-                    typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
-                    typed ? static_cast<std::ptrdiff_t>(typed->length) : -1);
+    check(pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
+                          typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
+                          typed ? static_cast<std::ptrdiff_t>(typed->length) : -1),
+          "afficher un message");
 }
 
 class PageFields final : public FieldAccess {
   public:
     std::string text(std::string_view field) const override {
         received().clear();
-        pageReadField(field.data(), field.size());
+        check(pageReadField(field.data(), field.size()), "lire le champ ", field);
         return received();
     }
     void setText(std::string_view field, std::string_view text) override {
-        pageWriteField(field.data(), field.size(), text.data(), text.size());
+        check(pageWriteField(field.data(), field.size(), text.data(), text.size()),
+              "écrire le champ ", field);
     }
 };
 
@@ -109,7 +120,7 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
         return true;
     }
 
-    void Quitter1Click() { pageCloseMainWindow(); }
+    void Quitter1Click() { check(pageCloseMainWindow(), "fermer la fenêtre"); }
     void CopyRight1Click() { showModalWindow(forms::helpWindowForm()); }
     void Copyright2Click() { showModalWindow(forms::aboutWindowForm()); }
 
@@ -118,11 +129,12 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
 
     void startSchoolRun(School school) {
         const std::size_t button = indexOf(forms::mainWindowForm(), forms::runButtonOf(school));
-        carrier_.raiseClick([button] { pageRaiseClick(button); });
+        carrier_.raiseClick([button] { check(pageRaiseClick(button), "lancer un calcul"); });
     }
     void showHelpMessage(std::string_view text) { showMessage(MessageIcon::None, text); }
     static void showModalWindow(const forms::Form& form) {
-        pageShowModalWindow(form.name.data(), form.name.size());
+        check(pageShowModalWindow(form.name.data(), form.name.size()), "ouvrir la fenêtre ",
+              form.caption);
     }
 
     PageFields fields_;

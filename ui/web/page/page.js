@@ -31,6 +31,21 @@
   const utf8Decoder = new TextDecoder();
   const utf8Encoder = new TextEncoder();
 
+  // No exception may cross the core's frames, whose unwinding it would skip: an import answers 1
+  // when done, 0 when it failed, and the core turns that into a failure of its own, reported in
+  // a box like any other.
+  function guardedImports(imports) {
+    return Object.fromEntries(Object.entries(imports).map(([name, body]) => [name, (...args) => {
+      try {
+        body(...args);
+        return 1;
+      } catch (error) {
+        console.error(error);
+        return 0;
+      }
+    }]));
+  }
+
   // The core's module with the page's side of its imports. Names come as pointers into the core's
   // static tables, so each is decoded once.
   async function startCore(bytes, page) {
@@ -47,7 +62,7 @@
       return decoded;
     };
     const imports = {
-      page: {
+      page: guardedImports({
         readField(at, length) {
           const encoded = utf8Encoder.encode(page.fieldText(name(at, length)));
           const buffer = core.receiveText(encoded.length);
@@ -73,7 +88,7 @@
         closeMainWindow() {
           page.closeMainWindow();
         },
-      },
+      }),
       env: { emscripten_notify_memory_growth() {} },
       wasi_snapshot_preview1: {
         proc_exit(code) {
