@@ -24,9 +24,6 @@ async function loadCore(site, hooks = {}, { record = true } = {}) {
   let core;
   const bytes = (at, length) => new Uint8Array(core.memory.buffer, at, length);
   const text = (at, length) => decoder.decode(bytes(at, length));
-  // Names point into the core's static tables, as the page relies on.
-  const names = new Map();
-  const name = (at, length) => names.get(at) ?? names.set(at, text(at, length)).get(at);
   const click = (name) => core.click(indexOf.get(name));
 
   const read = (name) => fields.get(name) ?? '';
@@ -43,14 +40,14 @@ async function loadCore(site, hooks = {}, { record = true } = {}) {
   };
   const imports = {
     page: Object.fromEntries(Object.entries({
-      readField(at, length) {
-        const field = name(at, length);
+      readField(index) {
+        const field = main.controls[index].name;
         note(['read', field]);
         const encoded = encoder.encode(hooks.readField ? hooks.readField(field, read) : read(field));
         bytes(core.receiveText(encoded.length), encoded.length).set(encoded);
       },
-      writeField(nameAt, nameLength, textAt, textLength) {
-        const field = name(nameAt, nameLength);
+      writeField(index, textAt, textLength) {
+        const field = main.controls[index].name;
         const value = text(textAt, textLength);
         note(['write', field, value]);
         if (hooks.writeField) hooks.writeField(field, value, write);
@@ -68,7 +65,7 @@ async function loadCore(site, hooks = {}, { record = true } = {}) {
         note(['message', icon === 1 ? 'error' : 'none', shown, typed]);
       },
       showModalWindow(at, length) {
-        note(['window', name(at, length)]);
+        note(['window', text(at, length)]);
       },
       closeMainWindow() {
         note(['close']);

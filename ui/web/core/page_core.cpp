@@ -6,8 +6,8 @@
 // asking the page to click that school's hidden button; the button's listener calls back in here,
 // as the user's click would.
 //
-// Texts cross as UTF-8 in the module's memory. Names cross as pointers into the forms' static
-// tables, which stay put, so that the page can decode each once.
+// Texts cross as UTF-8 in the module's memory; a field crosses as its control's number in the main
+// form, the order of forms.json, so that the page finds it with no text to decode.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +30,11 @@
 // Each import answers 1 when the page did what was asked and 0 when it failed: an exception of
 // the page's own must never cross this module's frames, whose unwinding it would skip.
 extern "C" {
-// Asks the page for the text of a field; the page answers with receiveText and fills the buffer.
-VREL_PAGE_IMPORT("readField") int pageReadField(const char* name, std::size_t nameLength);
+// Asks the page for the text of the field that is the main form's control number index; the page
+// answers with receiveText and fills the buffer.
+VREL_PAGE_IMPORT("readField") int pageReadField(std::size_t index);
 VREL_PAGE_IMPORT("writeField")
-int pageWriteField(const char* name, std::size_t nameLength, const char* text,
-                   std::size_t textLength);
+int pageWriteField(std::size_t index, const char* text, std::size_t textLength);
 // Clicks the hidden button that is the main form's control number index, as the user would.
 VREL_PAGE_IMPORT("raiseClick") int pageRaiseClick(std::size_t index);
 // A modal box over the window: no icon for a help message, the error icon for a failure, whose
@@ -73,22 +73,40 @@ void showMessage(MessageIcon icon, std::string_view text) {
           "afficher un message");
 }
 
+std::size_t indexOf(const forms::Form& form, std::string_view name) {
+    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
+}
+
+// The main form's fields by name; throws std::out_of_range for a name it lacks.
+std::size_t fieldIndex(std::string_view name) {
+    static const FieldMap<std::size_t> indices = [] {
+        FieldMap<std::size_t> byName;
+        const forms::Form& form = forms::mainWindowForm();
+        for (const forms::Control& control : form.controls) {
+            if (control.kind == forms::ControlKind::EditableField ||
+                control.kind == forms::ControlKind::ReadOnlyField)
+                byName.emplace(control.name, indexOf(form, control.name));
+        }
+        return byName;
+    }();
+    const auto found = indices.find(name);
+    if (found == indices.end())
+        throw std::out_of_range("the main window has no field " + std::string(name));
+    return found->second;
+}
+
 class PageFields final : public FieldAccess {
   public:
     std::string text(std::string_view field) const override {
         received().clear();
-        check(pageReadField(field.data(), field.size()), "lire le champ ", field);
+        check(pageReadField(fieldIndex(field)), "lire le champ ", field);
         return received();
     }
     void setText(std::string_view field, std::string_view text) override {
-        check(pageWriteField(field.data(), field.size(), text.data(), text.size()),
-              "écrire le champ ", field);
+        check(pageWriteField(fieldIndex(field), text.data(), text.size()), "écrire le champ ",
+              field);
     }
 };
-
-std::size_t indexOf(const forms::Form& form, std::string_view name) {
-    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
-}
 
 class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
   public:
