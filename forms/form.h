@@ -8,6 +8,7 @@
 // inch. Texts are UTF-8 and point into static tables: they live as long as the program; only the
 // accessible names and descriptions, composed from those tables, are held by the control itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,6 +58,7 @@ enum class Typeface {
     Form,       // the forms' own font, "MS Sans Serif"
     Parchment,  // the Help and About windows' texts, "Vrel Beaulieux"
 };
+inline constexpr std::size_t kTypefaceCount = 2;
 
 struct Font {
     Typeface typeface = Typeface::Form;

@@ -16,10 +16,9 @@ namespace {
 
 using Handler = forms::Handler<TVrel>;
 
+// Above the ids that the dialog manager sends by itself (IDOK, IDCANCEL...), below the
+// controls'.
 constexpr UINT kFirstMenuId = 100;
-constexpr forms::MenuCommand kMenuCommands[] = {forms::MenuCommand::Quit,
-                                                forms::MenuCommand::ShowHelpWindow,
-                                                forms::MenuCommand::ShowAboutWindow};
 
 // The menu bar with the access keys that forms/ marks; no item has a shortcut key.
 HMENU createMainMenu() {
@@ -35,12 +34,6 @@ HMENU createMainMenu() {
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), toWide(menu.caption).c_str());
     }
     return bar;
-}
-
-StaticForm& shown(StaticForm* window) {
-    if (window == nullptr)
-        throw std::logic_error("the Help and About windows were not given to the main window");
-    return *window;
 }
 
 }  // namespace
@@ -67,23 +60,14 @@ void EditFields::setText(std::string_view field, std::string_view text) {
 }
 
 UINT TVrel::menuId(forms::MenuCommand command) {
-    for (UINT index = 0; index < std::size(kMenuCommands); ++index) {
-        if (kMenuCommands[index] == command)
-            return kFirstMenuId + index;
-    }
-    throw std::logic_error("a menu command has no id");
+    return kFirstMenuId + static_cast<UINT>(forms::menuCommandIndex(command));
 }
 
 TVrel::TVrel(forms::FailureCarrier& carrier)
-    : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()), fields_(*this) {
-    for (const forms::Control& control : form().controls) {
-        if (control.click == forms::Click::SchoolRun)
-            runButtons_[static_cast<std::size_t>(control.school)] = this->control(control.name);
-    }
-    for (School school : kAllSchoolsRunOrder) {
-        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
-            throw std::logic_error("a school run has no button");
-    }
+    : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()),
+      fields_(*this),
+      runButtons_(forms::SchoolRunButtons<HWND>::found(
+          [this](std::string_view name) { return control(name); })) {
     addTooltips();
 }
 
@@ -127,11 +111,6 @@ void TVrel::addTooltips() {
     }
 }
 
-void TVrel::setModalWindows(StaticForm& help, StaticForm& about) {
-    help_ = &help;
-    about_ = &about;
-}
-
 void TVrel::showAsStarted(int showCommand) {
     switch (showCommand) {
         case SW_SHOWMAXIMIZED:
@@ -151,12 +130,10 @@ void TVrel::clicked(const forms::Control& button) {
 }
 
 void TVrel::command(UINT id) {
-    for (forms::MenuCommand menuCommand : kMenuCommands) {
-        if (menuId(menuCommand) == id) {
-            (this->*forms::commandHandler<TVrel>(menuCommand))();
-            return;
-        }
-    }
+    if (id < kFirstMenuId)
+        return;
+    if (const auto menuCommand = forms::menuCommandAt(id - kFirstMenuId))
+        (this->*forms::commandHandler<TVrel>(*menuCommand))();
 }
 
 void TVrel::closeRequested() {
@@ -170,9 +147,7 @@ void TVrel::destroying() {
 // The hidden button's click, raised as the user's would be: BM_CLICK, whose BN_CLICKED runs the
 // school's handler. The button takes the focus as it is pressed; the focus goes back.
 void TVrel::startSchoolRun(School school) {
-    HWND button = runButtons_[static_cast<std::size_t>(school)];
-    if (button == nullptr)
-        throw std::logic_error("a school run has no button");
+    HWND button = runButtons_.at(school);
     HWND focus = GetFocus();
     carrier().raiseClick([&] {
         SendMessageW(button, BM_CLICK, 0, 0);
@@ -185,14 +160,12 @@ void TVrel::showHelpMessage(std::string_view text) {
     showPlainMessage(handle(), text);
 }
 
-void TVrel::Quitter1Click() {
+void TVrel::closeWindow() {
     SendMessageW(handle(), WM_CLOSE, 0, 0);
 }
-void TVrel::CopyRight1Click() {
-    shown(help_).showModal();
-}
-void TVrel::Copyright2Click() {
-    shown(about_).showModal();
+
+void TVrel::showModally(StaticForm& window) {
+    window.showModal();
 }
 
 }  // namespace vrel::win32
