@@ -90,6 +90,11 @@ enum class ControlKind {
                     // corner, clipped to rect
 };
 
+// Whether a control of kind is a single-line edit field, editable or not.
+constexpr bool isEditField(ControlKind kind) {
+    return kind == ControlKind::EditableField || kind == ControlKind::ReadOnlyField;
+}
+
 // What a button's click runs: the handlers of the main window.
 enum class Click {
     None,

@@ -23,34 +23,31 @@ namespace {
 
 using testing::resultFieldsOf;
 
+// The window's fields: a plain store that remembers which fields were written.
+class RecordingFields final : public FieldAccess {
+  public:
+    std::string text(std::string_view field) const override { return store_.text(field); }
+    void setText(std::string_view field, std::string_view text) override {
+        written.emplace(field);
+        store_.setText(field, text);
+    }
+
+    std::set<std::string> written;
+
+  private:
+    FieldStore store_;
+};
+
 // A front end with no toolkit: a school run's click runs the handler of its hidden button, as a
 // toolkit's raised click would; modal windows are known by their names.
 class PlainWindow : public MainWindowHandlers<PlainWindow, std::string> {
   public:
-    PlainWindow() {
-        for (const Spell& spell : kSpells) {
-            store.setText(spell.minimumField, "old");
-            store.setText(spell.maximumField, "old");
-        }
-    }
-
     // What the front end was asked to do, in order.
     std::vector<std::string> done;
-    FieldStore store;
+    RecordingFields store;
 
     void click(std::string_view button) {
         (this->*clickHandler<PlainWindow>(at(mainWindowForm(), button)))();
-    }
-
-    std::set<std::string> writtenResults() const {
-        std::set<std::string> written;
-        for (const Spell& spell : kSpells) {
-            for (std::string_view field : {spell.minimumField, spell.maximumField}) {
-                if (store.text(field) != "old")
-                    written.emplace(field);
-            }
-        }
-        return written;
     }
 
   private:
@@ -77,7 +74,7 @@ TEST(MainWindowHandlersTest, EachRunButtonRunsItsGroupsSchool) {
     for (const auto& c : cases) {
         PlainWindow window;
         window.click(c.button);
-        EXPECT_EQ(window.writtenResults(), resultFieldsOf({c.school})) << c.button;
+        EXPECT_EQ(window.store.written, resultFieldsOf({c.school})) << c.button;
         EXPECT_TRUE(window.done.empty()) << c.button;
     }
 }
@@ -88,7 +85,9 @@ TEST(MainWindowHandlersTest, DegatRunsArcaneThenStartsEverySchoolInOrder) {
     EXPECT_EQ(window.done, (std::vector<std::string>{"start Button2", "start Button5",
                                                      "start Button7", "start Button11",
                                                      "start Button13", "start Button9"}));
-    EXPECT_EQ(window.writtenResults().size(), 2 * kSpellCount);
+    EXPECT_EQ(window.store.written,
+              resultFieldsOf({School::Arcane, School::Fire, School::Water, School::Air,
+                              School::Earth, School::Necromancy, School::Light}));
 }
 
 TEST(MainWindowHandlersTest, HelpButtonsShowTheirMessages) {

@@ -41,18 +41,13 @@ HMENU createMainMenu() {
 HWND EditFields::at(std::string_view field) const {
     HWND edit = window_.control(field);
     const forms::Control* control = window_.controlOf(edit);
-    if (control == nullptr || (control->kind != forms::ControlKind::EditableField &&
-                               control->kind != forms::ControlKind::ReadOnlyField))
+    if (control == nullptr || !forms::isEditField(control->kind))
         throw std::out_of_range("no field named " + std::string(field));
     return edit;
 }
 
 std::string EditFields::text(std::string_view field) const {
-    HWND edit = at(field);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return toUtf8(text);
+    return toUtf8(windowText(at(field)));
 }
 
 void EditFields::setText(std::string_view field, std::string_view text) {
