@@ -6,6 +6,7 @@
 
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
+#include "forms/show_command.h"
 #include "ui/win32/message_boxes.h"
 #include "ui/win32/static_form.h"
 #include "ui/win32/wide_text.h"
@@ -107,15 +108,18 @@ void TVrel::addTooltips() {
 }
 
 void TVrel::showAsStarted(int showCommand) {
-    switch (showCommand) {
-        case SW_SHOWMAXIMIZED:
-        case SW_SHOWMINNOACTIVE:
-            ShowWindow(handle(), showCommand);
+    int shown = SW_SHOWNORMAL;
+    switch (forms::showCommandFromWindows(showCommand)) {
+        case forms::ShowCommand::Maximized:
+            shown = SW_SHOWMAXIMIZED;
             break;
-        default:
-            ShowWindow(handle(), SW_SHOWNORMAL);
+        case forms::ShowCommand::Minimized:
+            shown = SW_SHOWMINNOACTIVE;
+            break;
+        case forms::ShowCommand::Normal:
             break;
     }
+    ShowWindow(handle(), shown);
     UpdateWindow(handle());
 }
 

@@ -42,8 +42,8 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
     explicit TVrel(forms::FailureCarrier& carrier);
     ~TVrel() override;
 
-    // Shows the window as the program was started: maximised for SW_SHOWMAXIMIZED, minimised
-    // without activation for SW_SHOWMINNOACTIVE, normally for any other show command.
+    // Shows the window as the program was started, by WinMain's show command and the rule of
+    // forms::showCommandFromWindows.
     void showAsStarted(int showCommand);
 
     FieldAccess& fields() { return fields_; }
