@@ -55,8 +55,11 @@ const spellRows = [
 const redSpells = new Set(['Flare', 'Inferno', 'Freeze', 'Blizzard', 'Tsunami', 'Dust devil',
   'Lightning Bolt', 'Call Lightning', 'Chain Lightning', 'Shatter', 'Turn undead', 'Lesser Drain',
   'Drain life', 'Greater Drain', 'Soulsteal', 'Mana Burst']);
-for (const row of spellRows) row.red = redSpells.has(row.name);
-const spellColours = { red: 'rgb(255, 0, 0)', green: 'rgb(0, 128, 0)' };
+// Each row's colour as CSS computes it.
+for (const row of spellRows) {
+  row.red = redSpells.has(row.name);
+  row.colour = row.red ? 'rgb(255, 0, 0)' : 'rgb(0, 128, 0)';
+}
 
 const resultFields = spellRows.flatMap((row) => [row.minimumField, row.maximumField]);
 
@@ -161,6 +164,6 @@ const boxTitle = 'Thaumix';
 const mainCaption = 'Vrel Thaumix';
 
 module.exports = {
-  initialInputs, spellRows, spellColours, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
+  initialInputs, spellRows, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
   hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes, schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption,
 };

@@ -92,10 +92,10 @@ describe('texts and results', () => {
     const plain = colours.Edit1;
     for (const [name, colour] of Object.entries(colours)) {
       const row = expected.spellRows.find((spell) => spell.nameField === name);
-      const wanted = row ? expected.spellColours[row.red ? 'red' : 'green'] : plain;
+      const wanted = row ? row.colour : plain;
       assert.equal(colour, wanted, name);
     }
-    assert.ok(!Object.values(expected.spellColours).includes(plain));
+    assert.ok(!expected.spellRows.some((row) => row.colour === plain));
     await page.close();
   });
 
