@@ -197,6 +197,28 @@ inline std::vector<DesignedPlace> staticWindowPlaces(std::string_view window) {
     return places;
 }
 
+// The main window's own control of that name.
+inline const ControlRow& windowControl(std::string_view name) {
+    for (const ControlRow& control : kWindowControls) {
+        if (control.name == name)
+            return control;
+    }
+    throw std::invalid_argument("no window-level control " + std::string(name));
+}
+
+// The caption of the school's result group ("Feu" for "Fire").
+inline std::string_view groupCaptionOf(std::string_view school) {
+    for (const ResultGroupRow& group : kResultGroups) {
+        if (group.school != school)
+            continue;
+        for (const ControlRow& control : kWindowControls) {
+            if (control.name == group.groupBox)
+                return control.text;
+        }
+    }
+    throw std::invalid_argument("no result group for " + std::string(school));
+}
+
 // The names of the Tab stops, in the order Tab reaches them.
 inline std::vector<std::string> tabStopNames() {
     std::vector<std::string> names;

@@ -84,6 +84,7 @@ inline constexpr std::array<ControlRow, 3> kPowerHeadings{{
 }};
 
 struct PowerRow {
+    std::string_view school;
     int top;
     std::string_view schoolField;
     std::string_view schoolText;
@@ -92,12 +93,12 @@ struct PowerRow {
 };
 
 inline constexpr std::array<PowerRow, 6> kPowerRows{{
-    {40, "Edit17", "Feu", "Edit15", "Edit16"},
-    {64, "Edit18", "Eau", "Edit21", "Edit22"},
-    {88, "Edit23", "Air", "Edit24", "Edit25"},
-    {112, "Edit26", "Terre", "Edit27", "Edit28"},
-    {136, "Edit29", "Lumiere", "Edit30", "Edit31"},
-    {160, "Edit32", "Necro", "Edit33", "Edit34"},
+    {"Fire", 40, "Edit17", "Feu", "Edit15", "Edit16"},
+    {"Water", 64, "Edit18", "Eau", "Edit21", "Edit22"},
+    {"Air", 88, "Edit23", "Air", "Edit24", "Edit25"},
+    {"Earth", 112, "Edit26", "Terre", "Edit27", "Edit28"},
+    {"Light", 136, "Edit29", "Lumiere", "Edit30", "Edit31"},
+    {"Necromancy", 160, "Edit32", "Necro", "Edit33", "Edit34"},
 }};
 
 // The result groups share one grid: a heading row, then the spell rows (results.h), row n lying

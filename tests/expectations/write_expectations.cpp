@@ -138,7 +138,8 @@ int main() {
                    rectObject({kStatsValueLeft, 0, kStatsValueWidth, kFieldHeight}) + "}");
     writeTable(first, "powerHeadings", kPowerHeadings, controlRow);
     writeTable(first, "powerRows", kPowerRows, [](const PowerRow& row) {
-        return field("top", std::to_string(row.top)) + ", " +
+        return field("school", quoted(row.school)) + ", " +
+               field("top", std::to_string(row.top)) + ", " +
                field("schoolField", quoted(row.schoolField)) + ", " +
                field("schoolText", quoted(row.schoolText)) + ", " +
                field("powerField", quoted(row.powerField)) + ", " +

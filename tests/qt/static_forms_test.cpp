@@ -48,7 +48,7 @@ void StaticFormsTest::init() {
     program_->vrel.handlers().setReporter([](const QString&) {});
     program_->vrel.show();
     program_->vrel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->vrel));
+    QVERIFY(QTest::qWaitForWindowActive(&program_->vrel, vrel::qt::testing::patienceMs()));
 }
 
 void StaticFormsTest::cleanup() {
@@ -135,7 +135,7 @@ void StaticFormsTest::everyLineLiesOnTheParchmentAtTheDesignedSize() {
     for (StaticForm* window :
          {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, vrel::qt::testing::patienceMs()));
         const QRect parchment(0, 0, 2 * (vrel::forms::kTileSize - 1) + vrel::forms::kTileSize,
                               window->surface().height());
         for (QLabel* label : window->surface().findChildren<QLabel*>()) {
@@ -157,7 +157,7 @@ void StaticFormsTest::tilesShowTheParchmentUnscaledUnderTheLabels() {
     for (StaticForm* window :
          {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, vrel::qt::testing::patienceMs()));
         const QImage surface = window->surface().grab().toImage();
         int tiles = 0;
         for (QLabel* tile : window->surface().findChildren<QLabel*>(QRegularExpression("^Image"))) {
@@ -186,7 +186,7 @@ void StaticFormsTest::tilesShowTheParchmentUnscaledUnderTheLabels() {
 void StaticFormsTest::aboutTitleSpansTheClientWidthCentred() {
     StaticForm& about = program_->form5;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, vrel::qt::testing::patienceMs()));
     for (const int width : {321, 500}) {
         about.resize(width, about.height());
         QCoreApplication::processEvents();
@@ -201,7 +201,7 @@ void StaticFormsTest::aboutTitleSpansTheClientWidthCentred() {
 void StaticFormsTest::scrollsWhenMadeTooSmall() {
     StaticForm& help = program_->form6;
     help.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(QTest::qWaitForWindowExposed(&help, vrel::qt::testing::patienceMs()));
     help.resize(150, 100);
     QCoreApplication::processEvents();
     auto* scroller = help.findChild<QScrollArea*>();
