@@ -1,8 +1,9 @@
 // What every browser test needs: the built page served on 127.0.0.1 by a small server of our
 // own, and the system's Chromium driven by Playwright with a fresh profile.
-//   VREL_WEB_SITE     the built page's folder (BUILD_DIR/ui/web/site)
-//   VREL_CHROMIUM     the browser (default: chromium on PATH)
-//   VREL_PATIENCE_MS  how long a wait for a condition may last (default 10000)
+//   VREL_WEB_SITE          the built page's folder (BUILD_DIR/ui/web/site)
+//   VREL_EXPECTATIONS      what tests/expectations/write_expectations prints (expectations.js)
+//   VREL_CHROMIUM          the browser (default: chromium on PATH)
+//   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 10000)
 'use strict';
 
 const fs = require('node:fs');
@@ -11,7 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
-const patience = Number(process.env.VREL_PATIENCE_MS || 10000);
+const patience = Number(process.env.VREL_TEST_PATIENCE_MS || 10000);
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
