@@ -1,0 +1,160 @@
+// The page's main window, compiled to WebAssembly. The page draws the forms and owns every field;
+// this side owns the handlers: a click that the page passes in runs its handler here, through the
+// failure carrier, so that no exception ever reaches the page's script. The runs read each field's
+// current text from the page when they need it and write each result back at once, so a failure
+// leaves exactly the fields written before it. The all-schools run starts each school's run by
+// asking the page to click that school's hidden button; the button's listener calls back in here,
+// as the user's click would.
+//
+// Texts cross as UTF-8 in the module's memory. Names cross as pointers into the forms' static
+// tables, which stay put, so that the page can decode each once.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/failure.h"
+#include "calc/runs.h"
+#include "forms/failure_carrier.h"
+#include "forms/handlers.h"
+#include "forms/main_window_form.h"
+#include "forms/main_window_handlers.h"
+#include "forms/menu.h"
+#include "forms/static_window_forms.h"
+
+#define VREL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
+#define VREL_PAGE_EXPORT(name) __attribute__((used, export_name(name)))
+
+extern "C" {
+// Asks the page for the text of a field; the page answers with receiveText and fills the buffer.
+VREL_PAGE_IMPORT("readField") void pageReadField(const char* name, std::size_t nameLength);
+VREL_PAGE_IMPORT("writeField")
+void pageWriteField(const char* name, std::size_t nameLength, const char* text,
+                    std::size_t textLength);
+// Clicks the hidden button that is the main form's control number index, as the user would.
+VREL_PAGE_IMPORT("raiseClick") void pageRaiseClick(std::size_t index);
+// A modal box over the window: no icon for a help message, the error icon for a failure, whose
+// typed text (where typedLength is not -1) the page keeps apart from the French around it.
+VREL_PAGE_IMPORT("showMessage")
+void pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
+                     std::ptrdiff_t typedLength);
+VREL_PAGE_IMPORT("showModalWindow")
+void pageShowModalWindow(const char* formName, std::size_t formNameLength);
+VREL_PAGE_IMPORT("closeMainWindow") void pageCloseMainWindow();
+}
+
+namespace vrel::web {
+
+namespace {
+
+enum class MessageIcon : int { None = 0, Error = 1 };
+
+std::string& received() {
+    static std::string text;
+    return text;
+}
+
+void showMessage(MessageIcon icon, std::string_view text) {
+    const std::optional<TextSpan> typed = icon == MessageIcon::Error ? typedTextIn(text)
+                                                                     : std::nullopt;
+    pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
+                    typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
+                    typed ? static_cast<std::ptrdiff_t>(typed->length) : -1);
+}
+
+class PageFields final : public FieldAccess {
+  public:
+    std::string text(std::string_view field) const override {
+        received().clear();
+        pageReadField(field.data(), field.size());
+        return received();
+    }
+    void setText(std::string_view field, std::string_view text) override {
+        pageWriteField(field.data(), field.size(), text.data(), text.size());
+    }
+};
+
+std::size_t indexOf(const forms::Form& form, std::string_view name) {
+    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
+}
+
+class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
+  public:
+    PageMainWindow()
+        : carrier_([](const std::string& text) { showMessage(MessageIcon::Error, text); }) {}
+
+    FieldAccess& fields() { return fields_; }
+
+    // False for a control whose click runs nothing.
+    bool click(std::size_t index) {
+        const auto& controls = forms::mainWindowForm().controls;
+        if (index >= controls.size())
+            return false;
+        const forms::Handler<PageMainWindow> handler =
+            forms::clickHandler<PageMainWindow>(controls[index]);
+        if (handler == nullptr)
+            return false;
+        carrier_.run([this, handler] { (this->*handler)(); });
+        return true;
+    }
+
+    bool command(std::size_t menu, std::size_t item) {
+        const auto& menus = forms::mainMenuBar().menus;
+        if (menu >= menus.size() || item >= menus[menu].items.size())
+            return false;
+        const forms::Handler<PageMainWindow> handler =
+            forms::commandHandler<PageMainWindow>(menus[menu].items[item].command);
+        carrier_.run([this, handler] { (this->*handler)(); });
+        return true;
+    }
+
+    void Quitter1Click() { pageCloseMainWindow(); }
+    void CopyRight1Click() { showModalWindow(forms::helpWindowForm()); }
+    void Copyright2Click() { showModalWindow(forms::aboutWindowForm()); }
+
+  private:
+    friend class forms::MainWindowHandlers<PageMainWindow>;
+
+    void startSchoolRun(School school) {
+        const std::size_t button = indexOf(forms::mainWindowForm(), forms::runButtonOf(school));
+        carrier_.raiseClick([button] { pageRaiseClick(button); });
+    }
+    void showHelpMessage(std::string_view text) { showMessage(MessageIcon::None, text); }
+    static void showModalWindow(const forms::Form& form) {
+        pageShowModalWindow(form.name.data(), form.name.size());
+    }
+
+    PageFields fields_;
+    forms::FailureCarrier carrier_;
+};
+
+PageMainWindow& mainWindow() {
+    static PageMainWindow window;
+    return window;
+}
+
+}  // namespace
+
+}  // namespace vrel::web
+
+extern "C" {
+
+// Where the page writes the text that readField asked for: a buffer of length bytes, valid until
+// the next call. Memory may grow here, so the page takes a fresh view of it afterwards.
+VREL_PAGE_EXPORT("receiveText") char* receiveText(std::size_t length) {
+    std::string& text = vrel::web::received();
+    text.resize(length);
+    return text.data();
+}
+
+// Runs the click handler of the main form's control number index; 0 when that control has none.
+VREL_PAGE_EXPORT("click") int click(std::size_t index) {
+    return vrel::web::mainWindow().click(index) ? 1 : 0;
+}
+
+// Runs the command of item number item of menu number menu of the menu bar; 0 when there is none.
+VREL_PAGE_EXPORT("command") int command(std::size_t menu, std::size_t item) {
+    return vrel::web::mainWindow().command(menu, item) ? 1 : 0;
+}
+}
