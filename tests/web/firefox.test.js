@@ -1,7 +1,6 @@
 // The page in Firefox ESR, driven through WebDriver BiDi by puppeteer-core: the same digits as
 // everywhere else, a failure's box, the Help window, and the single file opened from disk.
-//   VREL_FIREFOX          the browser (default /usr/bin/firefox-esr)
-//   VREL_WEB_SINGLE_FILE  the single-file page (BUILD_DIR/ui/web/Thaumix.html)
+//   VREL_FIREFOX  the browser (default /usr/bin/firefox-esr)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -11,7 +10,7 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { describe, it, before, after } = require('node:test');
 const puppeteer = require('puppeteer-core');
-const { serve, patience } = require('./harness');
+const { patience, siteFolder, singleFile, serve } = require('./harness');
 const { startNetworkSink } = require('./network_sink');
 const expected = require('./expectations');
 
@@ -43,7 +42,7 @@ describe('Firefox ESR', () => {
   let browser;
   let profile;
   before(async () => {
-    server = await serve(path.resolve(process.env.VREL_WEB_SITE));
+    server = await serve(siteFolder());
     sink = await startNetworkSink();
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-firefox-profile-'));
     browser = await puppeteer.launch({
@@ -122,8 +121,7 @@ describe('Firefox ESR', () => {
   });
 
   it('computes the same digits in the single file opened from disk', async () => {
-    const { page, errors } = await openPage(browser, pathToFileURL(
-      path.resolve(process.env.VREL_WEB_SINGLE_FILE)).href);
+    const { page, errors } = await openPage(browser, pathToFileURL(singleFile()).href);
     assert.deepEqual(await runAllSchools(page), expected.defaultResults);
     assert.deepEqual(errors, []);
     await page.close();

@@ -2,8 +2,7 @@
 // but its worker's cache, keeps to its Content-Security-Policy, loads and computes with no
 // network after a first visit, gives way to a new version, and works as the single file opened
 // from disk.
-//   VREL_WEB_SINGLE_FILE  the single-file page (BUILD_DIR/ui/web/Thaumix.html)
-//   VREL_PYTHON           the Python that runs the build's scripts (default python3)
+//   VREL_PYTHON  the Python that runs the build's scripts (default python3)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -13,24 +12,14 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { describe, it, before, after } = require('node:test');
-const { serve, launch, openPage, field, fieldTexts, patience } = require('./harness');
+const {
+  patience, siteFolder, singleFile, serve, launch, openPage, field, fieldTexts,
+} = require('./harness');
 const { startNetworkSink } = require('./network_sink');
 const expected = require('./expectations');
 
 const buildOffline = path.join(__dirname, '..', '..', 'ui', 'web', 'offline', 'build_offline.py');
 const cachePrefix = 'vrel-thaumix-';
-
-function siteFolder() {
-  return path.resolve(process.env.VREL_WEB_SITE);
-}
-
-function singleFile() {
-  const file = process.env.VREL_WEB_SINGLE_FILE;
-  if (!file || !fs.existsSync(file)) {
-    throw new Error('VREL_WEB_SINGLE_FILE must name the single-file page (BUILD_DIR/ui/web/Thaumix.html)');
-  }
-  return path.resolve(file);
-}
 
 // A copy of the built site that a test may change, as a new version of the page would.
 function copyOfSite() {

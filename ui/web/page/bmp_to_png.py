@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Converts an uncompressed 24-bit Windows bitmap to PNG, which every browser shows and which is
-a third of the size.
-    bmp_to_png.py IN.bmp OUT.png"""
+"""Converts an uncompressed 24-bit Windows bitmap to PNG, which every browser shows.
+    bmp_to_png.py IN.bmp OUT.png [FORMS.json]
+Given the forms, keeps only the picture's top-left corner that their largest tile shows: a tile
+draws the picture unscaled from that corner, clipped to itself, so nothing else of it is ever
+seen, and the noise of a parchment compresses badly (55 KB whole, 9 KB for one tile)."""
+import json
 import struct
 import sys
 import zlib
@@ -40,11 +43,25 @@ def png(width, height, rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def largest_tile(forms_file):
+    with open(forms_file, encoding="utf-8") as source:
+        forms = json.load(source)["forms"]
+    tiles = [control["rect"] for form in forms for control in form["controls"]
+             if control["kind"] == "tile"]
+    if not tiles:
+        raise ValueError("the forms have no tile")
+    return max(t["width"] for t in tiles), max(t["height"] for t in tiles)
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     with open(sys.argv[1], "rb") as source:
         width, height, rows = read_bmp(source.read())
+    if len(sys.argv) == 4:
+        tile_width, tile_height = largest_tile(sys.argv[3])
+        width, height = min(width, tile_width), min(height, tile_height)
+        rows = [row[:width * 3] for row in rows[:height]]
     with open(sys.argv[2], "wb") as target:
         target.write(png(width, height, rows))
 

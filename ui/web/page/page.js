@@ -62,7 +62,7 @@
         showMessage(icon, textAt, textLength, typedOffset, typedLength) {
           // Byte offsets within the UTF-8 text; -1 when nothing in it was typed by the user.
           const parts = typedLength < 0
-            ? [text(textAt, textLength), '', '']
+            ? [text(textAt, textLength), null, '']
             : [text(textAt, typedOffset), text(textAt + typedOffset, typedLength),
               text(textAt + typedOffset + typedLength, textLength - typedOffset - typedLength)];
           page.showMessage(icon === 1 ? 'error' : 'none', parts);
@@ -308,19 +308,27 @@
 
   // ---- Boxes ------------------------------------------------------------------------------
 
-  // A modal box with one OK, which Enter (OK has the focus) and Escape press. The text is set as
-  // text, never as markup; a part the user typed is isolated, so that a right-to-left text stays
-  // apart from the French sentence around it, which reads left to right.
-  function showBox(title, icon, [before, typed, after]) {
-    const box = document.createElement('dialog');
-    box.className = 'box';
+  // The title bar of a box or window; its caption, with the given id, labels the dialog.
+  function createTitleBar(text, id) {
     const titleBar = document.createElement('div');
     titleBar.className = 'title-bar';
     const caption = document.createElement('span');
     caption.className = 'caption';
-    caption.id = `box-caption-${showBox.count = (showBox.count || 0) + 1}`;
-    caption.textContent = title;
+    caption.id = id;
+    caption.textContent = text;
     titleBar.append(caption);
+    return { titleBar, caption };
+  }
+
+  // A modal box with one OK, which Enter (OK has the focus) and Escape press. The text is set as
+  // text, never as markup; the part the user typed (null: none), even an empty one, is isolated,
+  // so that a right-to-left text stays apart from the French sentence around it, which reads
+  // left to right.
+  function showBox(title, icon, [before, typed, after]) {
+    const box = document.createElement('dialog');
+    box.className = 'box';
+    const { titleBar, caption } = createTitleBar(title,
+      `box-caption-${showBox.count = (showBox.count || 0) + 1}`);
     const body = document.createElement('div');
     body.className = 'box-body';
     if (icon === 'error') {
@@ -335,11 +343,12 @@
     message.dir = 'ltr';
     message.id = `${caption.id}-text`;
     message.append(before);
-    if (typed !== '') {
+    if (typed !== null) {
       const isolated = document.createElement('bdi');
       isolated.textContent = typed;
-      message.append(isolated, after);
+      message.append(isolated);
     }
+    message.append(after);
     body.append(message);
     const buttons = document.createElement('div');
     buttons.className = 'box-buttons';
@@ -348,6 +357,12 @@
     ok.className = 'button';
     ok.textContent = 'OK';
     ok.addEventListener('click', () => box.close());
+    // Enter presses OK wherever the focus is in the box, as Escape does.
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      box.close();
+    });
     buttons.append(ok);
     box.append(titleBar, body, buttons);
     box.setAttribute('aria-labelledby', caption.id);
@@ -368,19 +383,14 @@
     const window_ = document.createElement('dialog');
     window_.className = 'static-window';
     window_.id = form.name;
-    const titleBar = document.createElement('div');
-    titleBar.className = 'title-bar';
-    const caption = document.createElement('span');
-    caption.className = 'caption';
-    caption.id = `${form.name}-caption`;
-    caption.textContent = form.caption;
+    const { titleBar, caption } = createTitleBar(form.caption, `${form.name}-caption`);
     const closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'close-box';
     closeBox.setAttribute('aria-label', 'Fermer');
     closeBox.tabIndex = -1;
     closeBox.addEventListener('click', () => window_.close());
-    titleBar.append(caption, closeBox);
+    titleBar.append(closeBox);
     const client = document.createElement('div');
     client.className = 'client';
     const surface = document.createElement('div');
@@ -400,16 +410,28 @@
       window_.close();
     });
     dragByTitleBar(window_, titleBar);
+    let measured = false;
     return {
       element: window_,
       show() {
         window_.showModal();
+        keepTitleBarInView(window_);
+        // Labels have their size only once shown.
+        if (!measured) coverControls(surface);
+        measured = true;
         client.focus();
       },
-      measure() {
-        coverControls(surface);
-      },
     };
+  }
+
+  // A window left, or first placed, beyond a viewport smaller than the form's screen comes back
+  // far enough that its title bar can be reached; a place within the viewport stays.
+  function keepTitleBarInView(window_) {
+    const viewport = document.documentElement;
+    const left = Math.min(window_.offsetLeft, Math.max(0, viewport.clientWidth - window_.offsetWidth));
+    const top = Math.min(window_.offsetTop, Math.max(0, viewport.clientHeight - window_.offsetHeight));
+    window_.style.left = `${Math.max(0, left)}px`;
+    window_.style.top = `${Math.max(0, top)}px`;
   }
 
   function dragByTitleBar(window_, titleBar) {
@@ -659,7 +681,6 @@
       staticForms.map((form) => [form.name, createStaticWindow(form, mainForm)]));
     document.body.prepend(menuBar.element, surface);
     coverControls(surface);
-    for (const window_ of windows.values()) window_.measure();
     const tooltips = installTooltips(forms.tooltip);
 
     const page = {
@@ -688,6 +709,13 @@
       if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
     });
     surface.addEventListener('paste', pasteFirstLine);
+    // A click on the window's face, a group or a label leaves the focus where it was. The root
+    // element is left alone: the page's scroll bars are its.
+    document.addEventListener('mousedown', (event) => {
+      const target = event.target;
+      if (target === document.documentElement || !(target instanceof Element)) return;
+      if (!target.closest('input, button, dialog')) event.preventDefault();
+    });
     document.addEventListener('keydown', (event) => {
       if (document.querySelector('dialog[open]')) {
         // A box or window has nothing to reach by Tab but what has the focus.
