@@ -156,6 +156,29 @@ describe('the page served on 127.0.0.1', () => {
   });
 });
 
+describe('installing the page', () => {
+  it('finds nothing in the way, the manifest naming the app after its window', async () => {
+    const server = await serve(siteFolder());
+    const browser = await launch();
+    try {
+      const { page } = await openPage(browser.context, server.url);
+      await waitForServiceWorker(page);
+      const session = await browser.context.newCDPSession(page);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const { errors, data } = await session.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.name, expected.mainCaption);
+      assert.equal(manifest.short_name, expected.boxTitle);
+      assert.equal(manifest.display, 'standalone');
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+});
+
 describe('after a first visit', () => {
   it('loads and computes with the server stopped', async () => {
     const server = await serve(siteFolder());
