@@ -6,11 +6,12 @@
 // asking the page to click that school's hidden button; the button's listener calls back in here,
 // as the user's click would.
 //
-// Texts cross as UTF-8 in the module's memory. Names cross as pointers into the forms' static
-// tables, which stay put, so that the page can decode each once.
+// Texts cross as UTF-8 in the module's memory; a field crosses as its control's number in the main
+// form, the order of forms.json, so that the page finds it with no text to decode.
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,22 +27,24 @@
 #define VREL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
 #define VREL_PAGE_EXPORT(name) __attribute__((used, export_name(name)))
 
+// Each import answers 1 when the page did what was asked and 0 when it failed: an exception of
+// the page's own must never cross this module's frames, whose unwinding it would skip.
 extern "C" {
-// Asks the page for the text of a field; the page answers with receiveText and fills the buffer.
-VREL_PAGE_IMPORT("readField") void pageReadField(const char* name, std::size_t nameLength);
+// Asks the page for the text of the field that is the main form's control number index; the page
+// answers with receiveText and fills the buffer.
+VREL_PAGE_IMPORT("readField") int pageReadField(std::size_t index);
 VREL_PAGE_IMPORT("writeField")
-void pageWriteField(const char* name, std::size_t nameLength, const char* text,
-                    std::size_t textLength);
+int pageWriteField(std::size_t index, const char* text, std::size_t textLength);
 // Clicks the hidden button that is the main form's control number index, as the user would.
-VREL_PAGE_IMPORT("raiseClick") void pageRaiseClick(std::size_t index);
+VREL_PAGE_IMPORT("raiseClick") int pageRaiseClick(std::size_t index);
 // A modal box over the window: no icon for a help message, the error icon for a failure, whose
 // typed text (where typedLength is not -1) the page keeps apart from the French around it.
 VREL_PAGE_IMPORT("showMessage")
-void pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
-                     std::ptrdiff_t typedLength);
+int pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
+                    std::ptrdiff_t typedLength);
 VREL_PAGE_IMPORT("showModalWindow")
-void pageShowModalWindow(const char* formName, std::size_t formNameLength);
-VREL_PAGE_IMPORT("closeMainWindow") void pageCloseMainWindow();
+int pageShowModalWindow(const char* formName, std::size_t formNameLength);
+VREL_PAGE_IMPORT("closeMainWindow") int pageCloseMainWindow();
 }
 
 namespace vrel::web {
@@ -49,6 +52,12 @@ namespace vrel::web {
 namespace {
 
 enum class MessageIcon : int { None = 0, Error = 1 };
+
+// A failure of the page's side, which ends the handler as the calculation's failures do.
+void check(int done, std::string_view what, std::string_view subject = {}) {
+    if (done == 0)
+        throw std::runtime_error("La page n'a pas pu " + std::string(what) + std::string(subject));
+}
 
 std::string& received() {
     static std::string text;
@@ -58,26 +67,46 @@ std::string& received() {
 void showMessage(MessageIcon icon, std::string_view text) {
     const std::optional<TextSpan> typed = icon == MessageIcon::Error ? typedTextIn(text)
                                                                      : std::nullopt;
-    pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
-                    typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
-                    typed ? static_cast<std::ptrdiff_t>(typed->length) : -1);
+    check(pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
+                          typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
+                          typed ? static_cast<std::ptrdiff_t>(typed->length) : -1),
+          "afficher un message");
+}
+
+std::size_t indexOf(const forms::Form& form, std::string_view name) {
+    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
+}
+
+// The main form's fields by name; throws std::out_of_range for a name it lacks.
+std::size_t fieldIndex(std::string_view name) {
+    static const FieldMap<std::size_t> indices = [] {
+        FieldMap<std::size_t> byName;
+        const forms::Form& form = forms::mainWindowForm();
+        for (const forms::Control& control : form.controls) {
+            if (control.kind == forms::ControlKind::EditableField ||
+                control.kind == forms::ControlKind::ReadOnlyField)
+                byName.emplace(control.name, indexOf(form, control.name));
+        }
+        return byName;
+    }();
+    const auto found = indices.find(name);
+    if (found == indices.end())
+        throw std::out_of_range("the main window has no field " + std::string(name));
+    return found->second;
 }
 
 class PageFields final : public FieldAccess {
   public:
     std::string text(std::string_view field) const override {
         received().clear();
-        pageReadField(field.data(), field.size());
+        check(pageReadField(fieldIndex(field)), "lire le champ ", field);
         return received();
     }
     void setText(std::string_view field, std::string_view text) override {
-        pageWriteField(field.data(), field.size(), text.data(), text.size());
+        check(pageWriteField(fieldIndex(field), text.data(), text.size()), "écrire le champ ",
+              field);
     }
 };
-
-std::size_t indexOf(const forms::Form& form, std::string_view name) {
-    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
-}
 
 class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
   public:
@@ -109,7 +138,7 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
         return true;
     }
 
-    void Quitter1Click() { pageCloseMainWindow(); }
+    void Quitter1Click() { check(pageCloseMainWindow(), "fermer la fenêtre"); }
     void CopyRight1Click() { showModalWindow(forms::helpWindowForm()); }
     void Copyright2Click() { showModalWindow(forms::aboutWindowForm()); }
 
@@ -118,11 +147,12 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
 
     void startSchoolRun(School school) {
         const std::size_t button = indexOf(forms::mainWindowForm(), forms::runButtonOf(school));
-        carrier_.raiseClick([button] { pageRaiseClick(button); });
+        carrier_.raiseClick([button] { check(pageRaiseClick(button), "lancer un calcul"); });
     }
     void showHelpMessage(std::string_view text) { showMessage(MessageIcon::None, text); }
     static void showModalWindow(const forms::Form& form) {
-        pageShowModalWindow(form.name.data(), form.name.size());
+        check(pageShowModalWindow(form.name.data(), form.name.size()), "ouvrir la fenêtre ",
+              form.caption);
     }
 
     PageFields fields_;

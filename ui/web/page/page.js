@@ -31,30 +31,36 @@
   const utf8Decoder = new TextDecoder();
   const utf8Encoder = new TextEncoder();
 
-  // The core's module with the page's side of its imports. Names come as pointers into the core's
-  // static tables, so each is decoded once.
+  // No exception may cross the core's frames, whose unwinding it would skip: an import answers 1
+  // when done, 0 when it failed, and the core turns that into a failure of its own, reported in
+  // a box like any other.
+  function guardedImports(imports) {
+    return Object.fromEntries(Object.entries(imports).map(([name, body]) => [name, (...args) => {
+      try {
+        body(...args);
+        return 1;
+      } catch (error) {
+        console.error(error);
+        return 0;
+      }
+    }]));
+  }
+
+  // The core's module with the page's side of its imports. A field comes as its control's
+  // number in the main form.
   async function startCore(bytes, page) {
     let core = null;
     const memory = (at, length) => new Uint8Array(core.memory.buffer, at, length);
     const text = (at, length) => utf8Decoder.decode(memory(at, length));
-    const names = new Map();
-    const name = (at, length) => {
-      let decoded = names.get(at);
-      if (decoded === undefined) {
-        decoded = text(at, length);
-        names.set(at, decoded);
-      }
-      return decoded;
-    };
     const imports = {
-      page: {
-        readField(at, length) {
-          const encoded = utf8Encoder.encode(page.fieldText(name(at, length)));
+      page: guardedImports({
+        readField(index) {
+          const encoded = utf8Encoder.encode(page.fieldText(index));
           const buffer = core.receiveText(encoded.length);
           memory(buffer, encoded.length).set(encoded);
         },
-        writeField(nameAt, nameLength, textAt, textLength) {
-          page.setFieldText(name(nameAt, nameLength), text(textAt, textLength));
+        writeField(index, textAt, textLength) {
+          page.setFieldText(index, text(textAt, textLength));
         },
         raiseClick(index) {
           page.raiseClick(index);
@@ -68,12 +74,12 @@
           page.showMessage(icon === 1 ? 'error' : 'none', parts);
         },
         showModalWindow(at, length) {
-          page.showModalWindow(name(at, length));
+          page.showModalWindow(text(at, length));
         },
         closeMainWindow() {
           page.closeMainWindow();
         },
-      },
+      }),
       env: { emscripten_notify_memory_growth() {} },
       wasi_snapshot_preview1: {
         proc_exit(code) {
@@ -683,14 +689,15 @@
     coverControls(surface);
     const tooltips = installTooltips(forms.tooltip);
 
+    const fieldAt = (index) => {
+      const field = controlsByIndex[index];
+      if (!(field instanceof HTMLInputElement)) throw new Error(`control ${index} is no field`);
+      return field;
+    };
     const page = {
-      fieldText: (name) => {
-        const field = elements.get(name);
-        return field instanceof HTMLInputElement ? field.value : '';
-      },
-      setFieldText: (name, text) => {
-        const field = elements.get(name);
-        if (field instanceof HTMLInputElement) field.value = text;
+      fieldText: (index) => fieldAt(index).value,
+      setFieldText: (index, text) => {
+        fieldAt(index).value = text;
       },
       raiseClick: (index) => controlsByIndex[index].click(),
       showMessage: (icon, parts) => {
