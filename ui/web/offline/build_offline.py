@@ -20,7 +20,6 @@ import html.parser
 import json
 import mimetypes
 import re
-import shutil
 import sys
 from pathlib import Path
 
