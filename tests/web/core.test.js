@@ -120,11 +120,11 @@ describe('the core of the page', () => {
 
   it('runs the menu\'s commands and nothing for a control or item that has none', async () => {
     const page = await loadCore(site);
-    assert.equal(page.command(1, 0), 1);
-    assert.equal(page.command(1, 1), 1);
-    assert.equal(page.command(0, 0), 1);
-    assert.equal(page.command(2, 0), 0);
-    assert.equal(page.command(0, 5), 0);
+    const commandOf = (name) => page.forms.menuBar.menus.flatMap((menu) => menu.items)
+      .find((item) => item.name === name).command;
+    for (const name of ['CopyRight1', 'Copyright2', 'Quitter1']) assert.equal(page.command(commandOf(name)), 1);
+    assert.equal(page.command(3), 0);
+    assert.equal(page.command(-1 >>> 0), 0);
     assert.equal(page.click('Edit1'), 0);
     assert.equal(page.core.click(100000), 0);
     assert.deepEqual(page.events, [['window', 'Form6'], ['window', 'Form5'], ['close']]);

@@ -9,7 +9,7 @@ function loadForms(site) {
   return JSON.parse(fs.readFileSync(path.join(site, 'forms.json'), 'utf8'));
 }
 
-// Resolves to { fields, events, click(name), command(menu, item), core }. hooks may replace
+// Resolves to { fields, events, click(name), command(index), core }. hooks may replace
 // what the page does on an import: { readField(name), writeField(name, text), raiseClick(name) },
 // each given the default behaviour as its last argument. record: false keeps no events.
 async function loadCore(site, hooks = {}, { record = true } = {}) {
@@ -81,7 +81,7 @@ async function loadCore(site, hooks = {}, { record = true } = {}) {
   const wasm = fs.readFileSync(path.join(site, 'Thaumix.wasm'));
   ({ exports: core } = (await WebAssembly.instantiate(wasm, imports)).instance);
   core._initialize?.();
-  return { forms, fields, events, click, command: (menu, item) => core.command(menu, item), core };
+  return { forms, fields, events, click, command: (index) => core.command(index), core };
 }
 
 module.exports = { loadCore, loadForms };

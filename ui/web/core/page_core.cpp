@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "forms/main_window_form.h"
 #include "forms/main_window_handlers.h"
 #include "forms/menu.h"
+#include "forms/school_run_buttons.h"
 #include "forms/static_window_forms.h"
 
 #define VREL_PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(name)))
@@ -64,17 +66,15 @@ std::string& received() {
     return text;
 }
 
-void showMessage(MessageIcon icon, std::string_view text) {
-    const std::optional<TextSpan> typed = icon == MessageIcon::Error ? typedTextIn(text)
-                                                                     : std::nullopt;
+void showMessage(MessageIcon icon, std::string_view text, std::optional<TextSpan> typed) {
     check(pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
                           typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
                           typed ? static_cast<std::ptrdiff_t>(typed->length) : -1),
           "afficher un message");
 }
 
-std::size_t indexOf(const forms::Form& form, std::string_view name) {
-    return static_cast<std::size_t>(&forms::at(form, name) - form.controls.data());
+std::size_t indexOf(const forms::Form& form, const forms::Control& control) {
+    return static_cast<std::size_t>(&control - form.controls.data());
 }
 
 // The main form's fields by name; throws std::out_of_range for a name it lacks.
@@ -83,9 +83,8 @@ std::size_t fieldIndex(std::string_view name) {
         FieldMap<std::size_t> byName;
         const forms::Form& form = forms::mainWindowForm();
         for (const forms::Control& control : form.controls) {
-            if (control.kind == forms::ControlKind::EditableField ||
-                control.kind == forms::ControlKind::ReadOnlyField)
-                byName.emplace(control.name, indexOf(form, control.name));
+            if (forms::isEditField(control.kind))
+                byName.emplace(control.name, indexOf(form, control));
         }
         return byName;
     }();
@@ -108,10 +107,17 @@ class PageFields final : public FieldAccess {
     }
 };
 
-class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
+// The Help and About windows are the page's; the core knows them by their forms.
+class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow, const forms::Form> {
   public:
     PageMainWindow()
-        : carrier_([](const std::string& text) { showMessage(MessageIcon::Error, text); }) {}
+        : carrier_([](const forms::FailureReport& failure) {
+              showMessage(MessageIcon::Error, failure.text, failure.typedText);
+          }),
+          runButtons_(forms::SchoolRunButtons<const forms::Control*>::found(
+              [](std::string_view name) { return forms::find(forms::mainWindowForm(), name); })) {
+        setModalWindows(forms::helpWindowForm(), forms::aboutWindowForm());
+    }
 
     FieldAccess& fields() { return fields_; }
 
@@ -128,35 +134,36 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow> {
         return true;
     }
 
-    bool command(std::size_t menu, std::size_t item) {
-        const auto& menus = forms::mainMenuBar().menus;
-        if (menu >= menus.size() || item >= menus[menu].items.size())
+    // False for a number that is no command's (forms::menuCommandIndex).
+    bool command(std::size_t index) {
+        const std::optional<forms::MenuCommand> command = forms::menuCommandAt(index);
+        if (!command)
             return false;
         const forms::Handler<PageMainWindow> handler =
-            forms::commandHandler<PageMainWindow>(menus[menu].items[item].command);
+            forms::commandHandler<PageMainWindow>(*command);
         carrier_.run([this, handler] { (this->*handler)(); });
         return true;
     }
 
-    void Quitter1Click() { check(pageCloseMainWindow(), "fermer la fenêtre"); }
-    void CopyRight1Click() { showModalWindow(forms::helpWindowForm()); }
-    void Copyright2Click() { showModalWindow(forms::aboutWindowForm()); }
-
   private:
-    friend class forms::MainWindowHandlers<PageMainWindow>;
+    friend class forms::MainWindowHandlers<PageMainWindow, const forms::Form>;
 
     void startSchoolRun(School school) {
-        const std::size_t button = indexOf(forms::mainWindowForm(), forms::runButtonOf(school));
+        const std::size_t button = indexOf(forms::mainWindowForm(), *runButtons_.at(school));
         carrier_.raiseClick([button] { check(pageRaiseClick(button), "lancer un calcul"); });
     }
-    void showHelpMessage(std::string_view text) { showMessage(MessageIcon::None, text); }
-    static void showModalWindow(const forms::Form& form) {
+    void showHelpMessage(std::string_view text) {
+        showMessage(MessageIcon::None, text, std::nullopt);
+    }
+    void closeWindow() { check(pageCloseMainWindow(), "fermer la fenêtre"); }
+    void showModally(const forms::Form& form) {
         check(pageShowModalWindow(form.name.data(), form.name.size()), "ouvrir la fenêtre ",
               form.caption);
     }
 
     PageFields fields_;
     forms::FailureCarrier carrier_;
+    forms::SchoolRunButtons<const forms::Control*> runButtons_;
 };
 
 PageMainWindow& mainWindow() {
@@ -183,8 +190,9 @@ VREL_PAGE_EXPORT("click") int click(std::size_t index) {
     return vrel::web::mainWindow().click(index) ? 1 : 0;
 }
 
-// Runs the command of item number item of menu number menu of the menu bar; 0 when there is none.
-VREL_PAGE_EXPORT("command") int command(std::size_t menu, std::size_t item) {
-    return vrel::web::mainWindow().command(menu, item) ? 1 : 0;
+// Runs the menu command numbered index (the "command" of a menu item in forms.json); 0 when
+// there is none.
+VREL_PAGE_EXPORT("command") int command(std::size_t index) {
+    return vrel::web::mainWindow().command(index) ? 1 : 0;
 }
 }

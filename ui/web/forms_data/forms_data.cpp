@@ -178,6 +178,7 @@ void writeMenuBar(JsonWriter& json, const forms::MenuBar& bar) {
         for (const forms::MenuItem& item : menu.items) {
             json.beginObject();
             json.key("name").value(item.name);
+            json.key("command").value(static_cast<int>(forms::menuCommandIndex(item.command)));
             json.key("caption");
             writeCaption(json, item.caption);
             json.endObject();

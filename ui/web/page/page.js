@@ -498,16 +498,16 @@
       list.className = 'menu';
       list.setAttribute('role', 'menu');
       list.hidden = true;
-      const items = menu.items.map((item, itemIndex) => {
+      const items = menu.items.map((item) => {
         const entry = document.createElement('div');
         entry.className = 'menu-item';
         entry.id = item.name;
         entry.setAttribute('role', 'menuitem');
         entry.tabIndex = -1;
         entry.append(keyedCaption(item.caption));
-        entry.addEventListener('click', () => choose(menuIndex, itemIndex));
+        entry.addEventListener('click', () => choose(item.command));
         entry.addEventListener('pointerenter', () => entry.focus());
-        return { entry, key: accessKeyOf(item.caption) };
+        return { entry, key: accessKeyOf(item.caption), command: item.command };
       });
       list.append(...items.map((item) => item.entry));
       title.append(list);
@@ -558,9 +558,9 @@
       left = null;
       if (back && back.isConnected) back.focus();
     };
-    const choose = (menuIndex, itemIndex) => {
+    const choose = (command) => {
       leave();
-      runCommand(menuIndex, itemIndex);
+      runCommand(command);
     };
 
     document.addEventListener('pointerdown', (event) => {
@@ -617,9 +617,8 @@
           if (openMenu < 0) {
             open(active, true);
           } else {
-            const at = menus[openMenu].items.findIndex(
-              (item) => item.entry === document.activeElement);
-            if (at >= 0) choose(openMenu, at);
+            const chosen = menus[openMenu].items.find((item) => item.entry === document.activeElement);
+            if (chosen) choose(chosen.command);
           }
           return true;
         case 'Tab':
@@ -632,8 +631,8 @@
             const menuIndex = menus.findIndex((menu) => menu.key === wanted);
             if (menuIndex >= 0) open(menuIndex, true);
           } else {
-            const at = menus[openMenu].items.findIndex((item) => item.key === wanted);
-            if (at >= 0) choose(openMenu, at);
+            const chosen = menus[openMenu].items.find((item) => item.key === wanted);
+            if (chosen) choose(chosen.command);
           }
           return true;
         }
@@ -682,7 +681,7 @@
     const controlsByIndex = mainForm.controls.map((control) => elements.get(control.name));
 
     let core = null;
-    const menuBar = createMenuBar(forms.menuBar, (menu, item) => core.command(menu, item));
+    const menuBar = createMenuBar(forms.menuBar, (command) => core.command(command));
     const windows = new Map(
       staticForms.map((form) => [form.name, createStaticWindow(form, mainForm)]));
     document.body.prepend(menuBar.element, surface);
