@@ -1,6 +1,7 @@
 // What every browser test needs: the built page served on 127.0.0.1 by a small server of our
 // own, and the system's Chromium driven by Playwright with a fresh profile.
 //   VREL_WEB_SITE          the built page's folder (BUILD_DIR/ui/web/site)
+//   VREL_WEB_SINGLE_FILE   the single-file page (default: Thaumix.html beside the site's folder)
 //   VREL_EXPECTATIONS      what tests/expectations/write_expectations prints (expectations.js)
 //   VREL_CHROMIUM          the browser (default: chromium on PATH)
 //   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 10000)
@@ -32,6 +33,12 @@ function siteFolder() {
     throw new Error('VREL_WEB_SITE must name the built page (BUILD_DIR/ui/web/site)');
   }
   return path.resolve(site);
+}
+
+function singleFile() {
+  const file = process.env.VREL_WEB_SINGLE_FILE || path.join(siteFolder(), '..', 'Thaumix.html');
+  if (!fs.existsSync(file)) throw new Error(`no single-file page at ${file} (VREL_WEB_SINGLE_FILE)`);
+  return path.resolve(file);
 }
 
 // Serves folder on 127.0.0.1 at a free port; resolves to { url, requests, close }.
@@ -142,4 +149,4 @@ async function focused(page) {
   });
 }
 
-module.exports = { patience, serve, launch, openPage, site, control, field, fieldTexts, focused };
+module.exports = { patience, siteFolder, singleFile, serve, launch, openPage, site, control, field, fieldTexts, focused };
