@@ -241,8 +241,9 @@ void MainWindowTest::degatStartsTheSchoolRunsAsHiddenClicks() {
                          [&clicked, name] { clicked << QString::fromLatin1(name); });
     }
     QTest::mouseClick(&button("Button15"), Qt::LeftButton);
-    QCOMPARE(clicked,
-             (QStringList{"Button2", "Button5", "Button7", "Button11", "Button13", "Button9"}));
+    QCOMPARE(clicked, (QStringList{QStringLiteral("Button2"), QStringLiteral("Button5"),
+                                   QStringLiteral("Button7"), QStringLiteral("Button11"),
+                                   QStringLiteral("Button13"), QStringLiteral("Button9")}));
 }
 
 void MainWindowTest::changingWisdomChangesOnlyItsSchools() {
@@ -279,24 +280,28 @@ void MainWindowTest::failureEndsTheRunAndIsReportedOnce_data() {
     const Fields beforeLight = resultFieldsOf({School::Arcane, School::Fire, School::Water,
                                                School::Air, School::Earth, School::Necromancy});
 
-    QTest::newRow("Intelligence abc")
-        << Inputs{{"Edit1", "abc"}} << Fields{} << notAnInteger.arg("abc");
-    QTest::newRow("Water resistance 0")
-        << Inputs{{"Edit22", "0"}} << resultFieldsOf({School::Arcane, School::Fire}) << byZero;
+    QTest::newRow("Intelligence abc") << Inputs{{"Edit1", QStringLiteral("abc")}} << Fields{}
+                                      << notAnInteger.arg(QStringLiteral("abc"));
+    QTest::newRow("Water resistance 0") << Inputs{{"Edit22", QStringLiteral("0")}}
+                                        << resultFieldsOf({School::Arcane, School::Fire}) << byZero;
     QTest::newRow("Water power and resistance 0")
-        << Inputs{{"Edit21", "0"}, {"Edit22", "0"}}
+        << Inputs{{"Edit21", QStringLiteral("0")}, {"Edit22", QStringLiteral("0")}}
         << resultFieldsOf({School::Arcane, School::Fire}) << invalid;
     QTest::newRow("Earth power typed with a space")
-        << Inputs{{"Edit27", "100 "}}
+        << Inputs{{"Edit27", QStringLiteral("100 ")}}
         << resultFieldsOf({School::Arcane, School::Fire, School::Water, School::Air})
-        << notAnInteger.arg("100 ");
-    QTest::newRow("Level empty") << Inputs{{"Edit112", ""}} << beforeLight << notAnInteger.arg("");
-    QTest::newRow("Level -10") << Inputs{{"Edit112", "-10"}} << beforeLight << byZero;
+        << notAnInteger.arg(QStringLiteral("100 "));
+    QTest::newRow("Level empty") << Inputs{{"Edit112", QString()}} << beforeLight
+                                 << notAnInteger.arg(QString());
+    QTest::newRow("Level -10") << Inputs{{"Edit112", QStringLiteral("-10")}} << beforeLight
+                               << byZero;
     Fields lightMinimum = beforeLight;
     lightMinimum.insert("Edit107");
-    QTest::newRow("Light maximum out of range")
-        << Inputs{{"Edit2", "2147483536"}, {"Edit112", "-9"}, {"Edit30", "64"}, {"Edit31", "1"}}
-        << lightMinimum << invalid;
+    QTest::newRow("Light maximum out of range") << Inputs{{"Edit2", QStringLiteral("2147483536")},
+                                                          {"Edit112", QStringLiteral("-9")},
+                                                          {"Edit30", QStringLiteral("64")},
+                                                          {"Edit31", QStringLiteral("1")}}
+                                                << lightMinimum << invalid;
 }
 
 void MainWindowTest::failureEndsTheRunAndIsReportedOnce() {
@@ -332,15 +337,15 @@ void MainWindowTest::tabOrder() {
     QStringList expected = edits({1, 2, 6, 7, 111, 112});
     expected << edits({15, 16, 17, 19, 20, 18, 21, 22, 23, 24,
                        25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
-             << "Button1";
+             << QStringLiteral("Button1");
     expected << editRange(3, 14, {6, 7}) << editRange(35, 56);  // Fire
     expected << editRange(57, 85);                              // Water
     expected << editRange(86, 106, {100});                      // Air
     expected << edits({100, 107, 108, 109, 110});               // Light
     expected << edits({113, 114, 115, 126, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125});
     expected << editRange(127, 140);  // Necromancy
-    expected << "Button14"
-             << "Button15" << editRange(141, 145);  // Arcane last
+    expected << QStringLiteral("Button14") << QStringLiteral("Button15")
+             << editRange(141, 145);  // Arcane last
 
     QStringList reached;
     for (qsizetype step = 0; step < expected.size(); ++step) {
@@ -391,10 +396,12 @@ void MainWindowTest::menuAndAccessKeys() {
     QVERIFY(bar != nullptr);
     QStringList menus;
     for (QAction* menu : bar->actions()) menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&Fichier", "?"}));
+    QCOMPARE(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("?")}));
 
     const std::map<QString, QString> items{
-        {"Quitter1", "&Quitter"}, {"CopyRight1", "&Aide"}, {"Copyright2", "&Copyright"}};
+        {QStringLiteral("Quitter1"), QStringLiteral("&Quitter")},
+        {QStringLiteral("CopyRight1"), QStringLiteral("&Aide")},
+        {QStringLiteral("Copyright2"), QStringLiteral("&Copyright")}};
     for (const auto& [name, text] : items) {
         auto* action = program_->vrel.findChild<QAction*>(name);
         QVERIFY2(action != nullptr, qPrintable(name));
@@ -495,7 +502,7 @@ void MainWindowTest::helpMessages() {
     QCOMPARE(shownText, text);
     QCOMPARE(caption, applicationTitle());
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, QStringList{"OK"});
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
 }
 
 void MainWindowTest::tooltipsOnSpellNamesOnly() {
@@ -845,7 +852,8 @@ void MainWindowTest::pasteKeepsTheFirstLine_data() {
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
     QTest::addColumn<QString>("result");
-    const QStringList ways{"Ctrl+V", "Shift+Insert", "context menu"};
+    const QStringList ways{QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+                           QStringLiteral("context menu")};
     for (const QString& how : ways) {
         const auto row = [&how](const char* name) {
             return &(QTest::addRow("%s, %s", qPrintable(how), name) << how);
