@@ -21,7 +21,9 @@ namespace {
 void BM_Button15Click(benchmark::State& state) {
     vrel::qt::TVrel window;
     QStringList reports;
-    window.handlers().setReporter([&](const QString& text) { reports << text; });
+    window.handlers().setReporter([&](const vrel::forms::FailureReport& failure) {
+        reports << QString::fromStdString(failure.text);
+    });
     QPushButton* degat = window.findChild<QPushButton*>(QStringLiteral("Button15"));
     QLineEdit* intelligence = window.field(vrel::kIntelligenceField);
     QLineEdit* wisdom = window.field(vrel::kWisdomField);

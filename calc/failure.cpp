@@ -10,8 +10,8 @@ constexpr std::string_view kNotAnIntegerTail = "' n'est pas une valeur entière 
 
 }  // namespace
 
-Failure::Failure(FailureKind kind, std::string message)
-    : kind_(kind), message_(std::move(message)) {}
+Failure::Failure(FailureKind kind, std::string message, std::optional<TextSpan> typedText)
+    : kind_(kind), message_(std::move(message)), typedText_(typedText) {}
 
 Failure Failure::notAnInteger(std::string_view text) {
     std::string message;
@@ -19,7 +19,7 @@ Failure Failure::notAnInteger(std::string_view text) {
     message += '\'';
     message += text;
     message += kNotAnIntegerTail;
-    return Failure(FailureKind::NotAnInteger, std::move(message));
+    return Failure(FailureKind::NotAnInteger, std::move(message), TextSpan{1, text.size()});
 }
 
 Failure Failure::divisionByZero() {
@@ -37,17 +37,6 @@ std::string withFullStop(std::string_view message) {
         text += '.';
     }
     return text;
-}
-
-std::optional<TextSpan> typedTextIn(std::string_view failureText) {
-    // The tail is found from the end: the typed text may hold anything, the tail itself too.
-    std::string_view rest = failureText;
-    if (rest.ends_with('.'))
-        rest.remove_suffix(1);
-    if (!rest.starts_with('\'') || !rest.ends_with(kNotAnIntegerTail) ||
-        rest.size() < 1 + kNotAnIntegerTail.size())
-        return std::nullopt;
-    return TextSpan{1, rest.size() - 1 - kNotAnIntegerTail.size()};
 }
 
 }  // namespace vrel

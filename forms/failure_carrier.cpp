@@ -1,7 +1,5 @@
 #include "forms/failure_carrier.h"
 
-#include "calc/failure.h"
-
 namespace vrel::forms {
 
 void FailureCarrier::raiseClick(const std::function<void()>& raise) {
@@ -27,24 +25,27 @@ void FailureCarrier::failed(std::exception_ptr failure) noexcept {
     }
     try {
         if (reporter_)
-            reporter_(failureText(failure));
+            reporter_(reportOf(failure));
     } catch (...) {
         // A reporter that cannot report has nowhere left to go; the toolkit must not see it.
     }
 }
 
-std::string failureText(const std::exception_ptr& failure) {
-    std::string message;
+FailureReport reportOf(const std::exception_ptr& failure) {
+    FailureReport report;
     try {
         std::rethrow_exception(failure);
     } catch (const Failure& calculation) {
-        message = calculation.message();
+        report.kind = calculation.kind();
+        report.text = calculation.message();
+        report.typedText = calculation.typedText();
     } catch (const std::exception& other) {
-        message = other.what();
+        report.text = other.what();
     } catch (...) {
-        message = "Exception inconnue";
+        report.text = "Exception inconnue";
     }
-    return withFullStop(message);
+    report.text = withFullStop(report.text);
+    return report;
 }
 
 }  // namespace vrel::forms

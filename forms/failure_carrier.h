@@ -12,15 +12,34 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "calc/failure.h"
+
 namespace vrel::forms {
+
+// A failure as the user is told of it.
+struct FailureReport {
+    // The calculation's kind of failure; none for any other exception, a fault of the program.
+    std::optional<FailureKind> kind;
+    // UTF-8: a vrel::Failure's message, or any other exception's what(), with the full-stop rule
+    // of the error box (vrel::withFullStop).
+    std::string text;
+    // Where the text that the user typed lies in text: for a conversion failure only.
+    std::optional<TextSpan> typedText;
+
+    friend bool operator==(const FailureReport&, const FailureReport&) = default;
+};
+
+// The report of failure, which must hold an exception.
+FailureReport reportOf(const std::exception_ptr& failure);
 
 class FailureCarrier {
   public:
-    // Shows the text of a failure (UTF-8, see failureText) to the user.
-    using Reporter = std::function<void(const std::string& text)>;
+    // Shows a failure to the user; what it throws is swallowed.
+    using Reporter = std::function<void(const FailureReport& report)>;
 
     explicit FailureCarrier(Reporter reporter) : reporter_(std::move(reporter)) {}
 
@@ -47,9 +66,5 @@ class FailureCarrier {
     int raisedClicks_ = 0;
     std::exception_ptr carried_;
 };
-
-// The text that reports a failure: a vrel::Failure's message, or any other exception's what(),
-// with the full-stop rule of the error box (vrel::withFullStop).
-std::string failureText(const std::exception_ptr& failure);
 
 }  // namespace vrel::forms

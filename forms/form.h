@@ -8,6 +8,7 @@
 // inch. Texts are UTF-8 and point into static tables: they live as long as the program; only the
 // accessible names and descriptions, composed from those tables, are held by the control itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,6 +58,7 @@ enum class Typeface {
     Form,       // the forms' own font, "MS Sans Serif"
     Parchment,  // the Help and About windows' texts, "Vrel Beaulieux"
 };
+inline constexpr std::size_t kTypefaceCount = 2;
 
 struct Font {
     Typeface typeface = Typeface::Form;
@@ -87,6 +89,11 @@ enum class ControlKind {
     Tile,           // a picture control showing the parchment unscaled from its top-left
                     // corner, clipped to rect
 };
+
+// Whether a control of kind is a single-line edit field, editable or not.
+constexpr bool isEditField(ControlKind kind) {
+    return kind == ControlKind::EditableField || kind == ControlKind::ReadOnlyField;
+}
 
 // What a button's click runs: the handlers of the main window.
 enum class Click {

@@ -2,6 +2,7 @@
 
 // The main window's menu bar, its items' commands, and the rule that gives them access keys.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,8 +12,21 @@
 namespace vrel::forms {
 
 // What a menu item does: the main window's handlers Quitter1Click, CopyRight1Click and
-// Copyright2Click.
+// Copyright2Click. The commands are numbered from 0 in this order; a front end may take the
+// number as the item's id.
 enum class MenuCommand { Quit, ShowHelpWindow, ShowAboutWindow };
+inline constexpr std::size_t kMenuCommandCount = 3;
+
+constexpr std::size_t menuCommandIndex(MenuCommand command) {
+    return static_cast<std::size_t>(command);
+}
+
+// The command numbered index; none from kMenuCommandCount on.
+constexpr std::optional<MenuCommand> menuCommandAt(std::size_t index) {
+    if (index >= kMenuCommandCount)
+        return std::nullopt;
+    return static_cast<MenuCommand>(index);
+}
 
 // Captions are marked for the toolkits' menus: "&" before the access key, any "&" of the
 // caption itself doubled. No item has a shortcut key.

@@ -34,18 +34,17 @@ TEST(Failure, FullStopIsAppendedOnlyAfterBytesAboveThePoint) {
     for (const auto& c : cases) EXPECT_EQ(withFullStop(c.message), c.shown) << c.message;
 }
 
-TEST(Failure, TypedTextIsFoundInTheConversionMessage) {
+TEST(Failure, TypedTextIsWhereTheConversionMessageQuotesIt) {
     for (const std::string_view typed : {"abc", "", "\xD9\x85\xD8\xB1 25", "' n'est pas", "a.b"}) {
         const Failure failure = Failure::notAnInteger(typed);
-        for (const std::string& text : {failure.message(), withFullStop(failure.message())}) {
-            const auto span = typedTextIn(text);
-            ASSERT_TRUE(span.has_value()) << text;
-            EXPECT_EQ(text.substr(span->offset, span->length), typed) << text;
-        }
+        const auto span = failure.typedText();
+        ASSERT_TRUE(span.has_value()) << typed;
+        EXPECT_EQ(failure.message().substr(span->offset, span->length), typed);
+        // The full stop goes after the message, so the span holds in the box's text too.
+        EXPECT_EQ(withFullStop(failure.message()).substr(span->offset, span->length), typed);
     }
     for (const Failure& other : {Failure::divisionByZero(), Failure::invalidOperation()})
-        EXPECT_FALSE(typedTextIn(withFullStop(other.message())).has_value());
-    EXPECT_FALSE(typedTextIn("' n'est pas une valeur entière correcte").has_value());
+        EXPECT_FALSE(other.typedText().has_value()) << other.message();
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ class FailureCarrierTest : public ::testing::Test {
     }
 
     std::vector<std::string> reports;
-    FailureCarrier carrier{[this](const std::string& text) { reports.push_back(text); }};
+    FailureCarrier carrier{[this](const FailureReport& report) { reports.push_back(report.text); }};
 };
 
 TEST_F(FailureCarrierTest, FailureInAClickedHandlerIsReportedOnce) {
@@ -512,13 +512,46 @@ TEST_F(FailureCarrierTest, AllSchoolsRunEndsAtTheFailingSchool) {
     EXPECT_EQ(written().size(), 2 * kSpellCount);
 }
 
-TEST(FailureTextTest, OtherExceptionsGetTheFullStopRuleToo) {
-    EXPECT_EQ(failureText(std::make_exception_ptr(std::out_of_range("no field named Edit999"))),
-              "no field named Edit999.");
-    EXPECT_EQ(failureText(std::make_exception_ptr(Failure::invalidOperation())),
-              "Opération en virgule flottante incorrecte.");
-    EXPECT_EQ(failureText(std::make_exception_ptr(std::runtime_error("fini."))), "fini.");
-    EXPECT_EQ(failureText(std::make_exception_ptr(42)), "Exception inconnue.");
+// What the reporter is given: the kind, the text with the full-stop rule, and where the typed
+// text lies in it, so that no front end has to parse the text back.
+TEST(FailureReportTest, CarriesKindTextAndTypedText) {
+    const struct {
+        const char* name;
+        std::exception_ptr failure;
+        FailureReport report;
+    } cases[] = {
+        {"conversion", std::make_exception_ptr(Failure::notAnInteger("abc")),
+         {FailureKind::NotAnInteger, "'abc' n'est pas une valeur entière correcte.", TextSpan{1, 3}}},
+        {"conversion of the empty text", std::make_exception_ptr(Failure::notAnInteger("")),
+         {FailureKind::NotAnInteger, "'' n'est pas une valeur entière correcte.", TextSpan{1, 0}}},
+        // Typed text that looks like the message around it is still found where it was put.
+        {"typed text quoting the message",
+         std::make_exception_ptr(Failure::notAnInteger("' n'est pas")),
+         {FailureKind::NotAnInteger, "'' n'est pas' n'est pas une valeur entière correcte.",
+          TextSpan{1, 11}}},
+        {"right-to-left typed text",
+         std::make_exception_ptr(Failure::notAnInteger("\xD9\x85\xD8\xB1 25")),
+         {FailureKind::NotAnInteger,
+          "'\xD9\x85\xD8\xB1 25' n'est pas une valeur entière correcte.", TextSpan{1, 7}}},
+        {"division", std::make_exception_ptr(Failure::divisionByZero()),
+         {FailureKind::DivisionByZero, "Division par zéro en virgule flottante.", std::nullopt}},
+        {"invalid operation", std::make_exception_ptr(Failure::invalidOperation()),
+         {FailureKind::InvalidOperation, "Opération en virgule flottante incorrecte.",
+          std::nullopt}},
+        {"fault of the program",
+         std::make_exception_ptr(std::out_of_range("no field named Edit999")),
+         {std::nullopt, "no field named Edit999.", std::nullopt}},
+        {"fault ending in a full stop", std::make_exception_ptr(std::runtime_error("fini.")),
+         {std::nullopt, "fini.", std::nullopt}},
+        {"not an exception", std::make_exception_ptr(42),
+         {std::nullopt, "Exception inconnue.", std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const FailureReport report = reportOf(c.failure);
+        EXPECT_EQ(report.kind, c.report.kind) << c.name;
+        EXPECT_EQ(report.text, c.report.text) << c.name;
+        EXPECT_EQ(report.typedText, c.report.typedText) << c.name;
+    }
 }
 
 }  // namespace

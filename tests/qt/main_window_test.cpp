@@ -138,7 +138,9 @@ void MainWindowTest::initTestCase() {
 
 void MainWindowTest::init() {
     program_ = std::make_unique<Program>();
-    program_->vrel.handlers().setReporter([this](const QString& text) { reports_ << text; });
+    program_->vrel.handlers().setReporter([this](const forms::FailureReport& failure) {
+        reports_ << QString::fromStdString(failure.text);
+    });
     reports_.clear();
     program_->vrel.show();
     program_->vrel.activateWindow();

@@ -19,7 +19,6 @@
 #include "tests/qt/modal.h"
 #include "ui/qt/program_style.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/start_up.h"
 
 using namespace vrel::qt;
 
@@ -37,8 +36,6 @@ class ToolkitTest : public QObject {
     void failureInAClickedHandlerIsReportedOnce();
     void failureCrossesRaisedClicks();
     void defaultReporterShowsAnErrorBox();
-    void showCommand_data();
-    void showCommand();
     void formFontsResolveAsTheirFamilyLists();
 };
 
@@ -87,10 +84,11 @@ void ToolkitTest::messageBoxShowsTextAsTyped() {
 // A typed Arabic text leads the message: alone it would make the whole sentence right to left.
 void ToolkitTest::typedRightToLeftTextIsIsolated() {
     const QString typed = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 25");
-    const QString text = vrel::qt::toQString(
-        vrel::withFullStop(vrel::Failure::notAnInteger(typed.toStdString()).message()));
+    const vrel::forms::FailureReport failure = vrel::forms::reportOf(
+        std::make_exception_ptr(vrel::Failure::notAnInteger(typed.toStdString())));
+    const QString text = QString::fromStdString(failure.text);
     QVERIFY(text.isRightToLeft());
-    ProgramMessageBox box(QMessageBox::Critical, text);
+    ProgramMessageBox box(QMessageBox::Critical, failure);
     const auto* shown = box.textArea().findChild<QLabel*>();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->text(), u'\'' + (QChar(0x2068) + typed + QChar(0x2069)) +
@@ -100,10 +98,10 @@ void ToolkitTest::typedRightToLeftTextIsIsolated() {
     // What is copied is the text itself, with no marks added.
     QVERIFY(box.clipboardText().contains(text));
     QVERIFY(!box.clipboardText().contains(QChar(0x2068)));
-    // Other messages are shown as they are.
-    QCOMPARE(
-        vrel::qt::shownMessageText(QStringLiteral("Division par z\u00e9ro en virgule flottante.")),
-        QStringLiteral("Division par z\u00e9ro en virgule flottante."));
+    // Other failures are shown as they are.
+    QCOMPARE(shownFailureText(vrel::forms::reportOf(
+                 std::make_exception_ptr(vrel::Failure::divisionByZero()))),
+             QStringLiteral("Division par z\u00e9ro en virgule flottante."));
 }
 
 void ToolkitTest::ctrlCCopiesTheBox() {
@@ -125,7 +123,9 @@ void ToolkitTest::ctrlCCopiesTheBox() {
 
 void ToolkitTest::failureInAClickedHandlerIsReportedOnce() {
     QStringList reports;
-    HandlerGuard guard([&](const QString& text) { reports << text; });
+    HandlerGuard guard([&](const vrel::forms::FailureReport& failure) {
+        reports << QString::fromStdString(failure.text);
+    });
     QPushButton button;
     int afterFailure = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {
@@ -146,7 +146,9 @@ void ToolkitTest::failureInAClickedHandlerIsReportedOnce() {
 // in the hidden one's handler must end the visible one's handler and be reported once.
 void ToolkitTest::failureCrossesRaisedClicks() {
     QStringList reports;
-    HandlerGuard guard([&](const QString& text) { reports << text; });
+    HandlerGuard guard([&](const vrel::forms::FailureReport& failure) {
+        reports << QString::fromStdString(failure.text);
+    });
     QPushButton outer, inner;
     inner.hide();
     QStringList steps;
@@ -203,22 +205,6 @@ void ToolkitTest::defaultReporterShowsAnErrorBox() {
     QCOMPARE(caption, applicationTitle());
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
-}
-
-void ToolkitTest::showCommand_data() {
-    QTest::addColumn<int>("showWindow");
-    QTest::addColumn<int>("command");
-    QTest::newRow("SW_SHOWNORMAL") << 1 << int(ShowCommand::Normal);
-    QTest::newRow("SW_SHOWMINIMIZED") << 2 << int(ShowCommand::Normal);
-    QTest::newRow("SW_SHOWMAXIMIZED") << 3 << int(ShowCommand::Maximized);
-    QTest::newRow("SW_SHOWMINNOACTIVE") << 7 << int(ShowCommand::Minimized);
-    QTest::newRow("SW_SHOWDEFAULT") << 10 << int(ShowCommand::Normal);
-}
-
-void ToolkitTest::showCommand() {
-    QFETCH(int, showWindow);
-    QFETCH(int, command);
-    QCOMPARE(int(showCommandFromWindows(showWindow)), command);
 }
 
 // The family looked up once must be the one Qt itself takes from the whole list.

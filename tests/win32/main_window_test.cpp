@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 // user's text shown as typed, and the window answering again once it is closed.
 TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
     program_->carrier.setReporter(
-        [this](const std::string& text) { showErrorMessage(mainWindow(), text); });
+        [this](const forms::FailureReport& failure) { showErrorMessage(mainWindow(), failure); });
     setText("Edit1", "&abc");
     MessageBoxContent shown;
     bool mainTookInput = true;

@@ -12,7 +12,8 @@ void ProgramTest::makeProgram() {
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
     program_ = std::make_unique<Program>();
-    program_->carrier.setReporter([this](const std::string& text) { reports_.push_back(text); });
+    program_->carrier.setReporter(
+        [this](const forms::FailureReport& failure) { reports_.push_back(failure.text); });
 }
 
 void ProgramTest::SetUp() {

@@ -6,22 +6,12 @@
 
 namespace vrel::qt {
 
-namespace {
-
-forms::FailureCarrier::Reporter inUtf8(HandlerGuard::Reporter reporter) {
-    return [reporter = std::move(reporter)](const std::string& text) {
-        reporter(QString::fromStdString(text));
-    };
-}
-
-}  // namespace
-
 HandlerGuard::HandlerGuard() : HandlerGuard(showErrorMessage) {}
 
-HandlerGuard::HandlerGuard(Reporter reporter) : carrier_(inUtf8(std::move(reporter))) {}
+HandlerGuard::HandlerGuard(Reporter reporter) : carrier_(std::move(reporter)) {}
 
 void HandlerGuard::setReporter(Reporter reporter) {
-    carrier_.setReporter(inUtf8(std::move(reporter)));
+    carrier_.setReporter(std::move(reporter));
 }
 
 void HandlerGuard::raiseClick(QAbstractButton& button) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <functional>
 #include <utility>
 
 #include "forms/failure_carrier.h"
@@ -17,8 +15,8 @@ namespace vrel::qt {
 // and the failure is reported once, by the outermost one.
 class HandlerGuard {
   public:
-    // Shows the text of a failure (its message with the full-stop rule applied) to the user.
-    using Reporter = std::function<void(const QString& text)>;
+    // Shows a failure to the user.
+    using Reporter = forms::FailureCarrier::Reporter;
 
     HandlerGuard();  // reports in an error box
     explicit HandlerGuard(Reporter reporter);

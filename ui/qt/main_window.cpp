@@ -28,12 +28,6 @@ QPushButton& buttonNamed(const QWidget& window, std::string_view name) {
     return *button;
 }
 
-QDialog& shown(QDialog* window) {
-    if (window == nullptr)
-        throw std::logic_error("the Help and About windows were not given to the main window");
-    return *window;
-}
-
 }  // namespace
 
 TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
@@ -60,11 +54,6 @@ TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
     QLineEdit& focused = *fields_.find(form.initialFocus);
     focused.setFocus();
     focused.selectAll();
-}
-
-void TVrel::setModalWindows(QDialog& help, QDialog& about) {
-    help_ = &help;
-    about_ = &about;
 }
 
 template <typename Sender, typename Signal>
@@ -107,36 +96,26 @@ void TVrel::connectButtons(const forms::Form& form) {
         const forms::Handler<TVrel> handler = forms::clickHandler<TVrel>(control);
         if (handler == nullptr)
             continue;
-        QPushButton& button = buttonNamed(*this, control.name);
-        if (control.click == forms::Click::SchoolRun)
-            runButtons_[static_cast<std::size_t>(control.school)] = &button;
-        handle(&button, &QPushButton::clicked, handler);
+        handle(&buttonNamed(*this, control.name), &QPushButton::clicked, handler);
     }
-    for (School school : kAllSchoolsRunOrder) {
-        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
-            throw std::logic_error("a school run has no button");
-    }
+    runButtons_ = forms::SchoolRunButtons<QPushButton*>::found(
+        [this](std::string_view name) { return &buttonNamed(*this, name); });
 }
 
 void TVrel::startSchoolRun(School school) {
-    QPushButton* button = runButtons_[static_cast<std::size_t>(school)];
-    if (button == nullptr)
-        throw std::logic_error("a school run has no button");
-    handlers_.raiseClick(*button);
+    handlers_.raiseClick(*runButtons_.at(school));
 }
 
 void TVrel::showHelpMessage(std::string_view text) {
     showPlainMessage(toQString(text));
 }
 
-void TVrel::Quitter1Click() {
+void TVrel::closeWindow() {
     close();
 }
-void TVrel::CopyRight1Click() {
-    shown(help_).exec();
-}
-void TVrel::Copyright2Click() {
-    shown(about_).exec();
+
+void TVrel::showModally(QDialog& window) {
+    window.exec();
 }
 
 }  // namespace vrel::qt

@@ -8,53 +8,45 @@
 // handlers().
 
 #include <QMainWindow>
-#include <array>
 
 #include "forms/form.h"
+#include "forms/main_window_handlers.h"
+#include "forms/school_run_buttons.h"
 #include "ui/qt/handler_guard.h"
 #include "ui/qt/line_edit_fields.h"
-#include "forms/main_window_handlers.h"
 
 class QDialog;
 class QPushButton;
 
 namespace vrel::qt {
 
-class TVrel : public QMainWindow, public forms::MainWindowHandlers<TVrel> {
+// The handlers of its buttons and menu come from MainWindowHandlers; each throws the failure that
+// ends it, and the window runs them through handlers(), which lets no exception reach Qt.
+class TVrel : public QMainWindow, public forms::MainWindowHandlers<TVrel, QDialog> {
     Q_OBJECT
 
   public:
     explicit TVrel(QWidget* parent = nullptr);
 
-    // The windows that the "?" menu shows modally; they must outlive their use here.
-    void setModalWindows(QDialog& help, QDialog& about);
-
     HandlerGuard& handlers() { return handlers_; }
     FieldAccess& fields() { return fields_; }
     QLineEdit* field(std::string_view name) const { return fields_.find(name); }
-
-    // The handlers of the menu; the buttons' come from MainWindowHandlers. Each throws the failure
-    // that ends it; the window's buttons and menu items run them through handlers(), which lets no
-    // exception reach Qt.
-    void Quitter1Click();
-    void CopyRight1Click();
-    void Copyright2Click();
 
   private:
     void buildMenu();
     void toggleMenuBarKeyboardMode();
     void connectButtons(const forms::Form& form);
-    friend class forms::MainWindowHandlers<TVrel>;
+    friend class forms::MainWindowHandlers<TVrel, QDialog>;
     void startSchoolRun(School school);
     void showHelpMessage(std::string_view text);
+    void closeWindow();
+    void showModally(QDialog& window);
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, void (TVrel::*handler)());
 
     LineEditFields fields_;
     HandlerGuard handlers_;
-    std::array<QPushButton*, kSchoolCount> runButtons_{};  // indexed by School; none for Arcane
-    QDialog* help_ = nullptr;
-    QDialog* about_ = nullptr;
+    forms::SchoolRunButtons<QPushButton*> runButtons_;
 };
 
 }  // namespace vrel::qt

@@ -12,24 +12,32 @@
 #include <algorithm>
 
 #include "ui/qt/application_title.h"
-#include "calc/failure.h"
 
 namespace vrel::qt {
 
-QString shownMessageText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    const auto span = typedTextIn(std::string_view(utf8.constData(), size_t(utf8.size())));
-    if (!span)
-        return text;
-    const auto part = [&utf8](std::size_t from, std::size_t length) {
-        return QString::fromUtf8(utf8.constData() + from, qsizetype(length));
+QString shownFailureText(const forms::FailureReport& failure) {
+    const std::string& text = failure.text;
+    const auto& span = failure.typedText;
+    if (!span || span->offset > text.size() || span->length > text.size() - span->offset)
+        return QString::fromStdString(text);
+    const auto part = [&text](std::size_t from, std::size_t length) {
+        return QString::fromUtf8(text.data() + from, qsizetype(length));
     };
     const std::size_t end = span->offset + span->length;
     return part(0, span->offset) + QChar(0x2068) + part(span->offset, span->length) +
-           QChar(0x2069) + part(end, std::size_t(utf8.size()) - end);
+           QChar(0x2069) + part(end, text.size() - end);
 }
 
 ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, QWidget* parent)
+    : ProgramMessageBox(icon, text, text, parent) {}
+
+ProgramMessageBox::ProgramMessageBox(Icon icon, const forms::FailureReport& failure,
+                                     QWidget* parent)
+    : ProgramMessageBox(icon, QString::fromStdString(failure.text), shownFailureText(failure),
+                        parent) {}
+
+ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, const QString& shownText,
+                                     QWidget* parent)
     : QMessageBox(parent) {
     setIcon(icon);
     setWindowTitle(applicationTitle());
@@ -42,7 +50,7 @@ ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, QWidget* pa
 
     // Qt's box grows with its text to any height; the text goes into a scrolling area of our own
     // instead, in the place of Qt's label.
-    shownText_ = new QLabel(shownMessageText(text));
+    shownText_ = new QLabel(shownText);
     shownText_->setTextFormat(Qt::PlainText);
     shownText_->setWordWrap(true);
     shownText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -134,8 +142,8 @@ void showPlainMessage(const QString& text) {
     box.exec();
 }
 
-void showErrorMessage(const QString& text) {
-    ProgramMessageBox box(QMessageBox::Critical, text);
+void showErrorMessage(const forms::FailureReport& failure) {
+    ProgramMessageBox box(QMessageBox::Critical, failure);
     box.exec();
 }
 

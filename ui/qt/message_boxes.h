@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "forms/failure_carrier.h"
+
 class QLabel;
 class QScrollArea;
 
@@ -15,6 +17,8 @@ namespace vrel::qt {
 class ProgramMessageBox : public QMessageBox {
   public:
     ProgramMessageBox(Icon icon, const QString& text, QWidget* parent = nullptr);
+    // A failure's box: its text, shown as shownFailureText shows it.
+    ProgramMessageBox(Icon icon, const forms::FailureReport& failure, QWidget* parent = nullptr);
 
     // Where the text is shown, inside the box.
     QScrollArea& textArea() const { return *textArea_; }
@@ -28,6 +32,7 @@ class ProgramMessageBox : public QMessageBox {
     void showEvent(QShowEvent* event) override;
 
   private:
+    ProgramMessageBox(Icon icon, const QString& text, const QString& shownText, QWidget* parent);
     void placeTextArea();
     void fitTheScreen();
 
@@ -35,16 +40,15 @@ class ProgramMessageBox : public QMessageBox {
     QScrollArea* textArea_;
 };
 
-// The text as a box shows it: what the user typed, in a conversion failure's text, isolated
-// (first-strong isolate to pop directional isolate) from the French around it, so that a text
-// written right to left keeps its own order without turning the French sentence around. The
-// clipboard gets the text itself.
-QString shownMessageText(const QString& text);
+// A failure's text as a box shows it: what the user typed isolated (first-strong isolate to pop
+// directional isolate) from the French around it, so that a text written right to left keeps
+// its own order without turning the French sentence around. The clipboard gets the text itself.
+QString shownFailureText(const forms::FailureReport& failure);
 
 // Shows text modally in a box with no icon, centred on the screen; returns when it is closed.
 void showPlainMessage(const QString& text);
 
-// Shows text modally in a box with the error (stop) icon; returns when it is closed.
-void showErrorMessage(const QString& text);
+// Shows a failure modally in a box with the error (stop) icon; returns when it is closed.
+void showErrorMessage(const forms::FailureReport& failure);
 
 }  // namespace vrel::qt

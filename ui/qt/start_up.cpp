@@ -8,10 +8,6 @@
 
 #include "ui/qt/program_style.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace vrel::qt {
 
 namespace {
@@ -25,30 +21,6 @@ QIcon applicationIcon() {
 }
 
 }  // namespace
-
-ShowCommand showCommandFromWindows(int showWindow) {
-    constexpr int kShowMaximized = 3;
-    constexpr int kShowMinimizedNoActivate = 7;
-    switch (showWindow) {
-        case kShowMaximized:
-            return ShowCommand::Maximized;
-        case kShowMinimizedNoActivate:
-            return ShowCommand::Minimized;
-        default:
-            return ShowCommand::Normal;
-    }
-}
-
-ShowCommand startupShowCommand() {
-#ifdef Q_OS_WIN
-    STARTUPINFOW info{};
-    info.cb = sizeof info;
-    GetStartupInfoW(&info);
-    if (info.dwFlags & STARTF_USESHOWWINDOW)
-        return showCommandFromWindows(info.wShowWindow);
-#endif
-    return ShowCommand::Normal;
-}
 
 void showAsStarted(QWidget& window, ShowCommand command) {
     switch (command) {
@@ -101,7 +73,7 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
 }
 
 int runProgram(QApplication& application) {
-    const std::unique_ptr<Program> program = startProgram(application, startupShowCommand());
+    const std::unique_ptr<Program> program = startProgram(application, ShowCommand::Normal);
     return QApplication::exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "forms/show_command.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/static_form.h"
 
@@ -9,14 +10,7 @@ class QApplication;
 
 namespace vrel::qt {
 
-enum class ShowCommand { Normal, Maximized, Minimized };
-
-// The way a Windows program was asked to show its first window (STARTUPINFO's wShowWindow):
-// maximised for SW_SHOWMAXIMIZED (3), minimised for SW_SHOWMINNOACTIVE (7), normal for any other.
-ShowCommand showCommandFromWindows(int showWindow);
-
-// How this process was asked to open its window: Windows' show command, normal elsewhere.
-ShowCommand startupShowCommand();
+using forms::ShowCommand;
 
 void showAsStarted(QWidget& window, ShowCommand command);
 
@@ -42,7 +36,8 @@ void loadQtTranslations(QApplication& application);
 // taken.
 std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command);
 
-// Start-up, then the event loop until the main window closes; returns the exit code, 0.
+// Start-up with the window shown normally, as nothing on Linux asks otherwise, then the event
+// loop until the main window closes; returns the exit code, 0.
 int runProgram(QApplication& application);
 
 }  // namespace vrel::qt

@@ -1,10 +1,9 @@
 #include "ui/win32/form_fonts.h"
 
 #include <algorithm>
-#include <array>
 #include <cwchar>
-#include <optional>
 
+#include "forms/present_families.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -39,21 +38,11 @@ std::wstring messageFontFamily() {
 
 }  // namespace
 
-const std::wstring& familyFor(const forms::Font& font) {
-    static_assert(static_cast<int>(forms::Typeface::Parchment) == 1, "one entry per typeface");
-    static std::array<std::optional<std::wstring>, 2> chosen;
-    std::optional<std::wstring>& family = chosen[static_cast<std::size_t>(font.typeface)];
-    if (!family) {
-        for (std::string_view candidate : font.families()) {
-            if (std::wstring wide = toWide(candidate); systemHas(wide)) {
-                family = std::move(wide);
-                break;
-            }
-        }
-        if (!family)
-            family = messageFontFamily();
-    }
-    return *family;
+std::wstring familyFor(const forms::Font& font) {
+    static forms::PresentFamilies families(
+        [](std::string_view family) { return systemHas(toWide(family)); });
+    const std::string_view family = families.familyOf(font);
+    return family.empty() ? messageFontFamily() : toWide(family);
 }
 
 FormFonts::~FormFonts() {
@@ -74,7 +63,7 @@ HFONT FormFonts::get(const forms::Font& font) {
     wanted.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     wanted.lfQuality = DEFAULT_QUALITY;
     wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring& family = familyFor(font);
+    const std::wstring family = familyFor(font);
     std::wmemcpy(wanted.lfFaceName, family.c_str(),
                  std::min<std::size_t>(family.size(), LF_FACESIZE - 1));
     HFONT handle = CreateFontIndirectW(&wanted);

@@ -15,7 +15,7 @@ namespace vrel::win32 {
 
 // The family drawn for font: the first of font.families() that the system has, looked up once
 // per typeface; when it has none, the family of the system's message font.
-const std::wstring& familyFor(const forms::Font& font);
+std::wstring familyFor(const forms::Font& font);
 
 // Creates each font once, at its character height scaled, and deletes them all with itself.
 class FormFonts {

@@ -3,13 +3,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "ui/win32/label_text.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -22,8 +20,6 @@ constexpr wchar_t kIconResource[] = L"MAINICON";
 // Control ids start above the ids that the dialog manager sends by itself (IDOK, IDCANCEL...)
 // and above the menu's.
 constexpr int kFirstId = 1000;
-// What one click on a scroll bar's arrow scrolls, at 96 dots per inch.
-constexpr int kScrollLine = 8;
 // Between a field's border and its text, at 96 dots per inch.
 constexpr int kFieldMargin = 1;
 
@@ -81,22 +77,11 @@ bool isButton(forms::ControlKind kind) {
     return kind == forms::ControlKind::Button || kind == forms::ControlKind::HiddenButton;
 }
 
-bool isEdit(forms::ControlKind kind) {
-    return kind == forms::ControlKind::EditableField || kind == forms::ControlKind::ReadOnlyField;
-}
-
 int width(const RECT& rect) {
     return rect.right - rect.left;
 }
 int height(const RECT& rect) {
     return rect.bottom - rect.top;
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace
@@ -172,7 +157,7 @@ void FormWindow::create(const forms::Control& control) {
         throw std::runtime_error("a control could not be created");
     HFONT font = fonts_.get(control.font);
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (isEdit(control.kind)) {
+    if (forms::isEditField(control.kind)) {
         // The margins of the form's own fields, narrower than those the system derives from a
         // TrueType font, so that the longest spell names fit their fields.
         const int margin = scale_(kFieldMargin);
@@ -224,137 +209,6 @@ void FormWindow::stack() {
     }
 }
 
-SIZE FormWindow::extent() const {
-    SIZE size{0, 0};
-    for (const Placed& placed : placed_) {
-        if (!placed.control->parent.empty() || placed.control->dock != forms::Dock::None)
-            continue;
-        size.cx = std::max(size.cx, placed.rect.right);
-        size.cy = std::max(size.cy, placed.rect.bottom);
-    }
-    return size;
-}
-
-void FormWindow::layout() {
-    if (layingOut_ || surface_ == nullptr)
-        return;
-    layingOut_ = true;
-    // The room without the bars decides: a bar shows when the controls need more than that in
-    // its direction, or when the other bar, shown, leaves them too little.
-    RECT client{};
-    GetClientRect(window_, &client);
-    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
-    const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    const SIZE needed = extent();
-    bool horizontal = needed.cx > fullWidth;
-    const bool vertical = needed.cy > fullHeight - (horizontal ? barHeight : 0);
-    horizontal = needed.cx > fullWidth - (vertical ? barWidth : 0);
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = needed.cx - 1;
-    info.nPage = static_cast<UINT>(std::max(0, fullWidth - (vertical ? barWidth : 0)));
-    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    info.nMax = needed.cy - 1;
-    info.nPage = static_cast<UINT>(std::max(0, fullHeight - (horizontal ? barHeight : 0)));
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    layingOut_ = false;
-    placeSurface();
-}
-
-void FormWindow::placeSurface() {
-    RECT client{};
-    GetClientRect(window_, &client);
-    const SIZE needed = extent();
-    const int surfaceWidth = std::max<int>(client.right, needed.cx);
-    const int surfaceHeight = std::max<int>(client.bottom, needed.cy);
-    SetWindowPos(surface_, nullptr, -GetScrollPos(window_, SB_HORZ),
-                 -GetScrollPos(window_, SB_VERT), surfaceWidth, surfaceHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    for (Placed& placed : placed_) {
-        if (placed.control->dock != forms::Dock::TopCentred)
-            continue;
-        const int textHeight =
-            labelSize(placed.handle, *placed.control, windowText(placed.handle)).cy;
-        placed.rect = {0, 0, surfaceWidth, textHeight};
-        SetWindowPos(placed.handle, nullptr, 0, 0, surfaceWidth, textHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        InvalidateRect(placed.handle, nullptr, FALSE);
-    }
-}
-
-void FormWindow::scroll(int bar, int request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window_, bar, &info);
-    int position = info.nPos;
-    const int page = static_cast<int>(std::min<UINT>(info.nPage, INT_MAX));
-    switch (request) {
-        case SB_LINEUP:
-            position -= scale_(kScrollLine);
-            break;
-        case SB_LINEDOWN:
-            position += scale_(kScrollLine);
-            break;
-        case SB_PAGEUP:
-            position -= page;
-            break;
-        case SB_PAGEDOWN:
-            position += page;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            position = info.nTrackPos;
-            break;
-        case SB_TOP:
-            position = info.nMin;
-            break;
-        case SB_BOTTOM:
-            position = info.nMax;
-            break;
-        default:
-            return;
-    }
-    info.fMask = SIF_POS;
-    info.nPos = position;
-    SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
-    placeSurface();
-}
-
-// A field that takes the focus while the window is scrolled away from it comes into view: the
-// least scrolling that shows it whole, or its top-left corner where it is larger than the view.
-void FormWindow::scrollIntoView(HWND control) {
-    RECT shown{};
-    GetWindowRect(control, &shown);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
-    RECT client{};
-    GetClientRect(window_, &client);
-    const auto shift = [](LONG first, LONG last, LONG size) -> int {
-        if (first < 0)
-            return first;
-        if (last > size)
-            return std::min(last - size, first);
-        return 0;
-    };
-    const int across = shift(shown.left, shown.right, client.right);
-    const int down = shift(shown.top, shown.bottom, client.bottom);
-    if (across == 0 && down == 0)
-        return;
-    for (const auto& [bar, by] : {std::pair{SB_HORZ, across}, std::pair{SB_VERT, down}}) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        info.nPos = GetScrollPos(window_, bar) + by;
-        SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
-    }
-    placeSurface();
-}
-
 // The keyboard focus comes back to the control that had it when the window was last active (at
 // first the form's initial focus), not to the window itself.
 void FormWindow::activated(bool active) {
@@ -394,85 +248,6 @@ RECT FormWindow::placeOf(std::string_view name) const {
     if (found == byName_.end())
         throw std::out_of_range("no control named " + std::string(name));
     return placed_[found->second].rect;
-}
-
-LRESULT FormWindow::colours(HDC dc, const Placed& placed, bool& handled) const {
-    const forms::Control& control = *placed.control;
-    handled = true;
-    if (isEdit(control.kind)) {
-        // Read-only fields too keep the window's colour, which the system would make the face's.
-        const COLORREF text =
-            control.textColour
-                ? RGB(control.textColour->red, control.textColour->green, control.textColour->blue)
-                : GetSysColor(COLOR_WINDOWTEXT);
-        SetTextColor(dc, text);
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    if (control.kind == forms::ControlKind::Group) {
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    handled = false;
-    return 0;
-}
-
-// The parchment as the form lays it out: unscaled at 96 dots per inch, scaled with the form
-// otherwise, its top-left corner at origin.
-void FormWindow::drawParchment(HDC dc, POINT origin) const {
-    BITMAP picture{};
-    GetObjectW(parchment_, sizeof picture, &picture);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(source, parchment_);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, origin.x, origin.y, scale_(picture.bmWidth), scale_(picture.bmHeight), source, 0,
-               0, picture.bmWidth, picture.bmHeight, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-}
-
-void FormWindow::draw(const DRAWITEMSTRUCT& item) const {
-    const Placed* placed = placedOf(item.hwndItem);
-    if (placed == nullptr)
-        return;
-    HDC dc = item.hDC;
-    if (placed->control->kind == forms::ControlKind::Tile) {
-        drawParchment(dc, {0, 0});  // clipped to the tile by its own device context
-        return;
-    }
-    // A label: what lies under it (the face colour, and the tiles in their order), then its text.
-    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    for (const Placed& tile : placed_) {
-        if (tile.control->kind != forms::ControlKind::Tile ||
-            tile.control->parent != placed->control->parent)
-            continue;
-        RECT under{};
-        if (!IntersectRect(&under, &tile.rect, &placed->rect))
-            continue;
-        OffsetRect(&under, -placed->rect.left, -placed->rect.top);
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, under.left, under.top, under.right, under.bottom);
-        drawParchment(dc, {tile.rect.left - placed->rect.left, tile.rect.top - placed->rect.top});
-        RestoreDC(dc, saved);
-    }
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    drawLabelText(dc, fonts_.get(placed->control->font), standInFont(*placed->control),
-                  windowText(item.hwndItem), item.rcItem,
-                  placed->control->dock == forms::Dock::TopCentred);
-}
-
-HFONT FormWindow::standInFont(const forms::Control& label) const {
-    return fonts_.get({forms::Typeface::Form, label.font.pixelHeight});
-}
-
-SIZE FormWindow::labelSize(HWND label, const forms::Control& control,
-                           const std::wstring& text) const {
-    HDC dc = GetDC(label);
-    const SIZE size = labelTextSize(dc, fonts_.get(control.font), standInFont(control), text);
-    ReleaseDC(label, dc);
-    return size;
 }
 
 void FormWindow::clicked(const forms::Control&) {}

@@ -9,6 +9,10 @@
 // move the surface. Each group box is a real container: its controls are its children, placed
 // relative to it as the form gives them, and it forwards their notifications here. Every message
 // is handled through the failure carrier, so that no exception reaches the system's frames.
+//
+// form_window.cpp creates the controls and routes the messages; form_window_scrolling.cpp keeps
+// the surface in the client area's view; form_window_painting.cpp gives the colours and draws
+// the owner-drawn labels and tiles.
 
 #include <windows.h>
 
@@ -81,11 +85,17 @@ class FormWindow {
 
     void create(const forms::Control& control);
     void stack();
+    void activated(bool active);
+    const Placed* placedOf(HWND handle) const;
+
+    // The scroll view.
+    SIZE extent() const;
     void layout();
     void placeSurface();
     void scroll(int bar, int request);
     void scrollIntoView(HWND control);
-    void activated(bool active);
+
+    // Painting.
     LRESULT colours(HDC dc, const Placed& placed, bool& handled) const;
     void draw(const DRAWITEMSTRUCT& item) const;
     void drawParchment(HDC dc, POINT origin) const;
@@ -93,8 +103,6 @@ class FormWindow {
     HFONT standInFont(const forms::Control& label) const;
     // The size of a label's text as it is drawn.
     SIZE labelSize(HWND label, const forms::Control& control, const std::wstring& text) const;
-    const Placed* placedOf(HWND handle) const;
-    SIZE extent() const;
 
     const forms::Form& form_;
     forms::FailureCarrier& carrier_;

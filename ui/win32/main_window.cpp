@@ -6,6 +6,7 @@
 
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
+#include "forms/show_command.h"
 #include "ui/win32/message_boxes.h"
 #include "ui/win32/static_form.h"
 #include "ui/win32/wide_text.h"
@@ -16,10 +17,9 @@ namespace {
 
 using Handler = forms::Handler<TVrel>;
 
+// Above the ids that the dialog manager sends by itself (IDOK, IDCANCEL...), below the
+// controls'.
 constexpr UINT kFirstMenuId = 100;
-constexpr forms::MenuCommand kMenuCommands[] = {forms::MenuCommand::Quit,
-                                                forms::MenuCommand::ShowHelpWindow,
-                                                forms::MenuCommand::ShowAboutWindow};
 
 // The menu bar with the access keys that forms/ marks; no item has a shortcut key.
 HMENU createMainMenu() {
@@ -37,29 +37,18 @@ HMENU createMainMenu() {
     return bar;
 }
 
-StaticForm& shown(StaticForm* window) {
-    if (window == nullptr)
-        throw std::logic_error("the Help and About windows were not given to the main window");
-    return *window;
-}
-
 }  // namespace
 
 HWND EditFields::at(std::string_view field) const {
     HWND edit = window_.control(field);
     const forms::Control* control = window_.controlOf(edit);
-    if (control == nullptr || (control->kind != forms::ControlKind::EditableField &&
-                               control->kind != forms::ControlKind::ReadOnlyField))
+    if (control == nullptr || !forms::isEditField(control->kind))
         throw std::out_of_range("no field named " + std::string(field));
     return edit;
 }
 
 std::string EditFields::text(std::string_view field) const {
-    HWND edit = at(field);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return toUtf8(text);
+    return toUtf8(windowText(at(field)));
 }
 
 void EditFields::setText(std::string_view field, std::string_view text) {
@@ -67,23 +56,14 @@ void EditFields::setText(std::string_view field, std::string_view text) {
 }
 
 UINT TVrel::menuId(forms::MenuCommand command) {
-    for (UINT index = 0; index < std::size(kMenuCommands); ++index) {
-        if (kMenuCommands[index] == command)
-            return kFirstMenuId + index;
-    }
-    throw std::logic_error("a menu command has no id");
+    return kFirstMenuId + static_cast<UINT>(forms::menuCommandIndex(command));
 }
 
 TVrel::TVrel(forms::FailureCarrier& carrier)
-    : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()), fields_(*this) {
-    for (const forms::Control& control : form().controls) {
-        if (control.click == forms::Click::SchoolRun)
-            runButtons_[static_cast<std::size_t>(control.school)] = this->control(control.name);
-    }
-    for (School school : kAllSchoolsRunOrder) {
-        if (runButtons_[static_cast<std::size_t>(school)] == nullptr)
-            throw std::logic_error("a school run has no button");
-    }
+    : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()),
+      fields_(*this),
+      runButtons_(forms::SchoolRunButtons<HWND>::found(
+          [this](std::string_view name) { return control(name); })) {
     addTooltips();
 }
 
@@ -127,21 +107,19 @@ void TVrel::addTooltips() {
     }
 }
 
-void TVrel::setModalWindows(StaticForm& help, StaticForm& about) {
-    help_ = &help;
-    about_ = &about;
-}
-
 void TVrel::showAsStarted(int showCommand) {
-    switch (showCommand) {
-        case SW_SHOWMAXIMIZED:
-        case SW_SHOWMINNOACTIVE:
-            ShowWindow(handle(), showCommand);
+    int shown = SW_SHOWNORMAL;
+    switch (forms::showCommandFromWindows(showCommand)) {
+        case forms::ShowCommand::Maximized:
+            shown = SW_SHOWMAXIMIZED;
             break;
-        default:
-            ShowWindow(handle(), SW_SHOWNORMAL);
+        case forms::ShowCommand::Minimized:
+            shown = SW_SHOWMINNOACTIVE;
+            break;
+        case forms::ShowCommand::Normal:
             break;
     }
+    ShowWindow(handle(), shown);
     UpdateWindow(handle());
 }
 
@@ -151,12 +129,10 @@ void TVrel::clicked(const forms::Control& button) {
 }
 
 void TVrel::command(UINT id) {
-    for (forms::MenuCommand menuCommand : kMenuCommands) {
-        if (menuId(menuCommand) == id) {
-            (this->*forms::commandHandler<TVrel>(menuCommand))();
-            return;
-        }
-    }
+    if (id < kFirstMenuId)
+        return;
+    if (const auto menuCommand = forms::menuCommandAt(id - kFirstMenuId))
+        (this->*forms::commandHandler<TVrel>(*menuCommand))();
 }
 
 void TVrel::closeRequested() {
@@ -170,9 +146,7 @@ void TVrel::destroying() {
 // The hidden button's click, raised as the user's would be: BM_CLICK, whose BN_CLICKED runs the
 // school's handler. The button takes the focus as it is pressed; the focus goes back.
 void TVrel::startSchoolRun(School school) {
-    HWND button = runButtons_[static_cast<std::size_t>(school)];
-    if (button == nullptr)
-        throw std::logic_error("a school run has no button");
+    HWND button = runButtons_.at(school);
     HWND focus = GetFocus();
     carrier().raiseClick([&] {
         SendMessageW(button, BM_CLICK, 0, 0);
@@ -185,14 +159,12 @@ void TVrel::showHelpMessage(std::string_view text) {
     showPlainMessage(handle(), text);
 }
 
-void TVrel::Quitter1Click() {
+void TVrel::closeWindow() {
     SendMessageW(handle(), WM_CLOSE, 0, 0);
 }
-void TVrel::CopyRight1Click() {
-    shown(help_).showModal();
-}
-void TVrel::Copyright2Click() {
-    shown(about_).showModal();
+
+void TVrel::showModally(StaticForm& window) {
+    window.showModal();
 }
 
 }  // namespace vrel::win32

@@ -7,14 +7,13 @@
 // controls through fields(). A failure ends the run and every handler that started it and is
 // reported once, by the failure carrier.
 
-#include <array>
 #include <string>
-#include <vector>
 
-#include "ui/win32/form_window.h"
+#include "calc/runs.h"
 #include "forms/main_window_handlers.h"
 #include "forms/menu.h"
-#include "calc/runs.h"
+#include "forms/school_run_buttons.h"
+#include "ui/win32/form_window.h"
 
 namespace vrel::win32 {
 
@@ -35,29 +34,22 @@ class EditFields final : public FieldAccess {
     const FormWindow& window_;
 };
 
-class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel> {
+// The handlers of its buttons and menu come from MainWindowHandlers; each throws the failure that
+// ends it, and the window runs them through the failure carrier, which lets no exception reach
+// the system.
+class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, StaticForm> {
   public:
     explicit TVrel(forms::FailureCarrier& carrier);
     ~TVrel() override;
 
-    // The windows that the "?" menu shows modally; they must outlive their use here.
-    void setModalWindows(StaticForm& help, StaticForm& about);
-
-    // Shows the window as the program was started: maximised for SW_SHOWMAXIMIZED, minimised
-    // without activation for SW_SHOWMINNOACTIVE, normally for any other show command.
+    // Shows the window as the program was started, by WinMain's show command and the rule of
+    // forms::showCommandFromWindows.
     void showAsStarted(int showCommand);
 
     FieldAccess& fields() { return fields_; }
     HWND tooltips() const { return tooltips_; }
-    // The menu item id of command.
+    // The menu item id of command: its number above a first id.
     static UINT menuId(forms::MenuCommand command);
-
-    // The handlers of the menu; the buttons' come from MainWindowHandlers. Each throws the failure
-    // that ends it; the window's buttons and menu items run them through the failure carrier,
-    // which lets no exception reach the system.
-    void Quitter1Click();
-    void CopyRight1Click();
-    void Copyright2Click();
 
   protected:
     void clicked(const forms::Control& button) override;
@@ -67,16 +59,16 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel> {
 
   private:
     void addTooltips();
-    friend class forms::MainWindowHandlers<TVrel>;
+    friend class forms::MainWindowHandlers<TVrel, StaticForm>;
     void startSchoolRun(School school);
     void showHelpMessage(std::string_view text);
+    void closeWindow();
+    void showModally(StaticForm& window);
 
     EditFields fields_;
     HWND tooltips_ = nullptr;
     HFONT tooltipFont_ = nullptr;
-    std::array<HWND, kSchoolCount> runButtons_{};  // indexed by School; none for Arcane
-    StaticForm* help_ = nullptr;
-    StaticForm* about_ = nullptr;
+    forms::SchoolRunButtons<HWND> runButtons_;
 };
 
 }  // namespace vrel::win32

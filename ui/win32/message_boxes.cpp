@@ -40,8 +40,8 @@ void showPlainMessage(HWND owner, std::string_view text) {
     show(owner, text, 0);
 }
 
-void showErrorMessage(HWND owner, std::string_view text) {
-    show(owner, text, MB_ICONERROR);
+void showErrorMessage(HWND owner, const forms::FailureReport& failure) {
+    show(owner, failure.text, MB_ICONERROR);
 }
 
 }  // namespace vrel::win32

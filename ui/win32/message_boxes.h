@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/failure_carrier.h"
+
 namespace vrel::win32 {
 
 // The title derived once from the executable's file name (forms::titleFromExecutable).
@@ -17,7 +19,7 @@ const std::wstring& applicationTitle();
 // closed.
 void showPlainMessage(HWND owner, std::string_view text);
 
-// The same with the error (stop) icon.
-void showErrorMessage(HWND owner, std::string_view text);
+// The same with the error (stop) icon, showing the failure's text.
+void showErrorMessage(HWND owner, const forms::FailureReport& failure);
 
 }  // namespace vrel::win32

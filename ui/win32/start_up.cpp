@@ -8,7 +8,9 @@
 namespace vrel::win32 {
 
 Program::Program()
-    : carrier([this](const std::string& text) { showErrorMessage(vrel.handle(), text); }),
+    : carrier([this](const forms::FailureReport& failure) {
+          showErrorMessage(vrel.handle(), failure);
+      }),
       vrel(carrier),
       form5(carrier, vrel.handle()),
       form6(carrier, vrel.handle()) {

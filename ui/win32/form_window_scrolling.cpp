@@ -1,0 +1,149 @@
+#include "ui/win32/form_window.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "ui/win32/wide_text.h"
+
+namespace vrel::win32 {
+
+namespace {
+
+// What one click on a scroll bar's arrow scrolls, at 96 dots per inch.
+constexpr int kScrollLine = 8;
+
+}  // namespace
+
+SIZE FormWindow::extent() const {
+    SIZE size{0, 0};
+    for (const Placed& placed : placed_) {
+        if (!placed.control->parent.empty() || placed.control->dock != forms::Dock::None)
+            continue;
+        size.cx = std::max(size.cx, placed.rect.right);
+        size.cy = std::max(size.cy, placed.rect.bottom);
+    }
+    return size;
+}
+
+void FormWindow::layout() {
+    if (layingOut_ || surface_ == nullptr)
+        return;
+    layingOut_ = true;
+    // The room without the bars decides: a bar shows when the controls need more than that in
+    // its direction, or when the other bar, shown, leaves them too little.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    const SIZE needed = extent();
+    bool horizontal = needed.cx > fullWidth;
+    const bool vertical = needed.cy > fullHeight - (horizontal ? barHeight : 0);
+    horizontal = needed.cx > fullWidth - (vertical ? barWidth : 0);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = needed.cx - 1;
+    info.nPage = static_cast<UINT>(std::max(0, fullWidth - (vertical ? barWidth : 0)));
+    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    info.nMax = needed.cy - 1;
+    info.nPage = static_cast<UINT>(std::max(0, fullHeight - (horizontal ? barHeight : 0)));
+    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    layingOut_ = false;
+    placeSurface();
+}
+
+void FormWindow::placeSurface() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const SIZE needed = extent();
+    const int surfaceWidth = std::max<int>(client.right, needed.cx);
+    const int surfaceHeight = std::max<int>(client.bottom, needed.cy);
+    SetWindowPos(surface_, nullptr, -GetScrollPos(window_, SB_HORZ),
+                 -GetScrollPos(window_, SB_VERT), surfaceWidth, surfaceHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    for (Placed& placed : placed_) {
+        if (placed.control->dock != forms::Dock::TopCentred)
+            continue;
+        const int textHeight =
+            labelSize(placed.handle, *placed.control, windowText(placed.handle)).cy;
+        placed.rect = {0, 0, surfaceWidth, textHeight};
+        SetWindowPos(placed.handle, nullptr, 0, 0, surfaceWidth, textHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(placed.handle, nullptr, FALSE);
+    }
+}
+
+void FormWindow::scroll(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    int position = info.nPos;
+    const int page = static_cast<int>(std::min<UINT>(info.nPage, INT_MAX));
+    switch (request) {
+        case SB_LINEUP:
+            position -= scale_(kScrollLine);
+            break;
+        case SB_LINEDOWN:
+            position += scale_(kScrollLine);
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_TOP:
+            position = info.nMin;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        default:
+            return;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    placeSurface();
+}
+
+// A field that takes the focus while the window is scrolled away from it comes into view: the
+// least scrolling that shows it whole, or its top-left corner where it is larger than the view.
+void FormWindow::scrollIntoView(HWND control) {
+    RECT shown{};
+    GetWindowRect(control, &shown);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const auto shift = [](LONG first, LONG last, LONG size) -> int {
+        if (first < 0)
+            return first;
+        if (last > size)
+            return std::min(last - size, first);
+        return 0;
+    };
+    const int across = shift(shown.left, shown.right, client.right);
+    const int down = shift(shown.top, shown.bottom, client.bottom);
+    if (across == 0 && down == 0)
+        return;
+    for (const auto& [bar, by] : {std::pair{SB_HORZ, across}, std::pair{SB_VERT, down}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = GetScrollPos(window_, bar) + by;
+        SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    }
+    placeSurface();
+}
+
+}  // namespace vrel::win32
