@@ -8,11 +8,13 @@
 
 namespace vrel {
 
+// Every field name is distinct, so each text is inserted, never assigned over: GCC 12 at -O3
+// inlines setText's assignment here and falsely warns that its copy may overlap (-Wrestrict).
 FieldStore::FieldStore() {
-    for (const InputField& input : kInputFields) setText(input.field, input.initialText);
+    for (const InputField& input : kInputFields) texts_.emplace(input.field, input.initialText);
     for (const Spell& spell : kSpells) {
-        setText(spell.minimumField, kInitialResultText);
-        setText(spell.maximumField, kInitialResultText);
+        texts_.emplace(spell.minimumField, kInitialResultText);
+        texts_.emplace(spell.maximumField, kInitialResultText);
     }
 }
 

@@ -109,7 +109,7 @@ void StaticFormsTest::labelsSizeToTheirTextInTheFontUsed() {
         for (QLabel* label : window->surface().findChildren<QLabel*>()) {
             if (label->pixmap().isNull() == false)
                 continue;  // a tile
-            const QString where = window->objectName() + ' ' + label->objectName();
+            const QString where = window->objectName() + u' ' + label->objectName();
             const int height = label->objectName() == QLatin1String("Label1") ? 16 : 13;
             QCOMPARE(label->font().pixelSize(), height);
             // "Vrel Beaulieux" is not on this system: a substitute shows the text.
@@ -136,7 +136,7 @@ void StaticFormsTest::everyLineLiesOnTheParchmentAtTheDesignedSize() {
         const QRect parchment(0, 0, 2 * (vrel::forms::kTileSize - 1) + vrel::forms::kTileSize,
                               window->surface().height());
         for (QLabel* label : window->surface().findChildren<QLabel*>()) {
-            const QString where = window->objectName() + ' ' + label->objectName();
+            const QString where = window->objectName() + u' ' + label->objectName();
             if (!label->pixmap().isNull() || where == QLatin1String("Form5 Label1"))
                 continue;  // a tile, or the title that spans the client width
             QVERIFY2(parchment.contains(label->geometry()), qPrintable(where));
@@ -157,7 +157,8 @@ void StaticFormsTest::tilesShowTheParchmentUnscaledUnderTheLabels() {
         QVERIFY(QTest::qWaitForWindowExposed(window, vrel::qt::testing::patienceMs()));
         const QImage surface = window->surface().grab().toImage();
         int tiles = 0;
-        for (QLabel* tile : window->surface().findChildren<QLabel*>(QRegularExpression("^Image"))) {
+        for (QLabel* tile : window->surface().findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^Image")))) {
             ++tiles;
             QCOMPARE(tile->size(), QSize(105, 105));
             // Where no label covers it, a tile's pixel is the parchment's at the same offset.

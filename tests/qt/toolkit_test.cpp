@@ -155,28 +155,29 @@ void ToolkitTest::failureCrossesRaisedClicks() {
     bool innerFails = true;
     QObject::connect(&inner, &QPushButton::clicked, [&] {
         guard.run([&] {
-            steps << "inner";
+            steps << QStringLiteral("inner");
             if (innerFails)
                 throw vrel::Failure::divisionByZero();
         });
     });
     QObject::connect(&outer, &QPushButton::clicked, [&] {
         guard.run([&] {
-            steps << "outer";
+            steps << QStringLiteral("outer");
             guard.raiseClick(inner);
-            steps << "after inner";
+            steps << QStringLiteral("after inner");
         });
     });
 
     QTest::mouseClick(&outer, Qt::LeftButton);
-    QCOMPARE(steps, (QStringList{"outer", "inner"}));
-    QCOMPARE(reports, QStringList{"Division par zéro en virgule flottante."});
+    QCOMPARE(steps, (QStringList{QStringLiteral("outer"), QStringLiteral("inner")}));
+    QCOMPARE(reports, QStringList{QStringLiteral("Division par zéro en virgule flottante.")});
 
     // Nothing is left over from the failure: the next run goes through.
     steps.clear();
     innerFails = false;
     QTest::mouseClick(&outer, Qt::LeftButton);
-    QCOMPARE(steps, (QStringList{"outer", "inner", "after inner"}));
+    QCOMPARE(steps, (QStringList{QStringLiteral("outer"), QStringLiteral("inner"),
+                                 QStringLiteral("after inner")}));
     QCOMPARE(reports.size(), 1);
 
     // Raised from code that is not itself a handler, the failure comes out of raiseClick.

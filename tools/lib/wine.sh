@@ -7,9 +7,15 @@
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver64
 
-wine_start() {
-    export WINEPREFIX WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG=-all
+# The settings of every wine process started here, but the prefix.
+wine_environment() {
+    export WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="  # no prompt to install .NET or Gecko
+}
+
+wine_start() {
+    wine_environment
+    export WINEPREFIX
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vrel-wine.XXXXXX")
     trap wine_stop EXIT
     if ! "$wine_loader" wineboot --init >"$WINEPREFIX.boot.log" 2>&1; then
