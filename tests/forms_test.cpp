@@ -175,9 +175,8 @@ TEST(FormsTest, ControlsLieInsideTheirGroups) {
                 const Rect client{0, 0, parent->second.width, parent->second.height};
                 EXPECT_TRUE(client.contains(control.rect)) << control.name;
             } else {
-                EXPECT_TRUE(
-                    Rect(0, 0, form->outer.width, form->outer.height).contains(control.rect))
-                    << form->name << ' ' << control.name;
+                const Rect window{0, 0, form->outer.width, form->outer.height};
+                EXPECT_TRUE(window.contains(control.rect)) << form->name << ' ' << control.name;
             }
             if (control.kind == ControlKind::Group)
                 containers[control.name] = control.rect;
