@@ -12,6 +12,7 @@
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/modal.h"
 #include "tests/qt/patience.h"
+#include "ui/qt/program_style.h"
 
 using namespace vrel;
 using namespace vrel::qt;
@@ -21,7 +22,10 @@ class MainWindowFocusTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
+    void initTestCase() {
+        QApplication::setStyle(new ProgramStyle);  // as the program starts
+        loadQtTranslations(*qApp);
+    }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 
@@ -108,8 +112,23 @@ void MainWindowFocusTest::returnAndEnterPressTheFocusedButton() {
     QCOMPARE(clicks.count(), 1);
 }
 
-// A lone Alt or F10 highlights "Fichier" without opening it; Escape goes back to the field with
-// its selection as it was, so that the next digit typed replaces the selection.
+namespace {
+
+// How many of the pixels of two images of the same size differ.
+int differingPixels(const QImage& before, const QImage& after) {
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            differing += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+}  // namespace
+
+// A lone Alt or F10 highlights "Fichier" without opening it, visibly: most of the item's pixels
+// change, and come back when Escape leaves. Escape goes back to the field with its selection as
+// it was, so that the next digit typed replaces the selection.
 void MainWindowFocusTest::loneAltAndF10HighlightTheFirstMenu_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("anchor");
@@ -130,6 +149,9 @@ void MainWindowFocusTest::loneAltAndF10HighlightTheFirstMenu() {
     const QString selected = wisdom.selectedText();
     auto* bar = program_->vrel.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
     auto* file = program_->vrel.findChild<QMenu*>(QStringLiteral("Fichier1"));
+    const QRect fileItem = bar->actionGeometry(file->menuAction());
+    const auto itemPixels = [&] { return bar->grab(fileItem).toImage(); };
+    const QImage unfocused = itemPixels();
 
     if (key == Qt::Key_Alt) {
         QTest::keyPress(&wisdom, Qt::Key_Alt, Qt::AltModifier);
@@ -140,10 +162,16 @@ void MainWindowFocusTest::loneAltAndF10HighlightTheFirstMenu() {
     VREL_TRY_COMPARE(QApplication::focusWidget(), bar);
     QCOMPARE(bar->activeAction(), file->menuAction());
     QVERIFY(!file->isVisible());
+    const int changed = differingPixels(unfocused, itemPixels());
+    QVERIFY2(changed * 2 > fileItem.width() * fileItem.height(),
+             qPrintable(QStringLiteral("%1 of the item's %2 pixels changed")
+                            .arg(changed)
+                            .arg(fileItem.width() * fileItem.height())));
 
     QTest::keyClick(bar, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), &wisdom);
     QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(differingPixels(unfocused, itemPixels()), 0);
     QCOMPARE(wisdom.selectedText(), selected);
     QCOMPARE(wisdom.cursorPosition(), caret);
     QTest::keyClicks(&wisdom, QStringLiteral("9"));
