@@ -32,22 +32,6 @@ TEST_F(MainWindowTest, FieldsInTheirColoursAndFonts) {
     DeleteDC(dc);
 }
 
-TEST_F(MainWindowTest, EverySpellNameFitsItsField) {
-    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
-        HWND field = control(spell.nameField);
-        HDC dc = GetDC(field);
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
-        const std::wstring name = toWide(spell.displayName);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
-        ReleaseDC(field, dc);
-        RECT client{};
-        GetClientRect(field, &client);
-        const auto margins = static_cast<DWORD>(SendMessageW(field, EM_GETMARGINS, 0, 0));
-        EXPECT_LE(size.cx, client.right - LOWORD(margins) - HIWORD(margins)) << spell.displayName;
-    }
-}
-
 // Each group box is the real parent of its controls, placed relative to it as designed, in its
 // font; everything at the screen's density.
 TEST_F(MainWindowTest, ControlsLieInTheirContainersAtTheirPlaces) {

@@ -3,8 +3,12 @@
 // 120, 144 and 192, with VREL_EXPECTED_DPI set to it so that a setting that did not take cannot
 // pass for a scaled run.
 
+#include <map>
+#include <set>
+
 #include "tests/expectations/lookups.h"
 #include "tests/win32/program_fixture.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel;
 using namespace vrel::win32;
@@ -117,19 +121,49 @@ TEST_F(Scaling, EveryRectangleAndFontOfTheHelpAndAboutWindows) {
     expectScaled(program_->form5, "Form5", expectations::staticWindowPlaces("Form5"));
 }
 
-TEST_F(Scaling, EverySpellNameStillFitsItsField) {
+// Every spell name fits its field; entering it from the keyboard, which selects all its text,
+// and leaving it again scroll nothing: it stays shown from its first letter, Tab going either
+// way round the whole cycle.
+TEST_F(Scaling, EverySpellNameFitsItsFieldAndTabNeverScrollsIt) {
+    std::map<HWND, std::string_view> names;
     for (const expectations::SpellRow& spell : expectations::kSpellRows) {
         HWND field = program_->vrel.control(spell.nameField);
+        names[field] = spell.displayName;
         HDC dc = GetDC(field);
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        const std::wstring name = toWide(spell.displayName);
         SIZE size{};
-        const std::string& name = std::string(spell.displayName);
-        GetTextExtentPoint32A(dc, name.c_str(), static_cast<int>(name.size()), &size);
+        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
         ReleaseDC(field, dc);
         RECT client{};
         GetClientRect(field, &client);
         const auto margins = static_cast<DWORD>(SendMessageW(field, EM_GETMARGINS, 0, 0));
         EXPECT_LE(size.cx, client.right - LOWORD(margins) - HIWORD(margins)) << spell.displayName;
+    }
+    const auto firstShown = [](HWND field) {
+        return SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0);
+    };
+    for (const bool backwards : {false, true}) {
+        SetFocus(program_->vrel.control(expectations::kInitialFocus));
+        holdShift(backwards);
+        std::set<HWND> entered;
+        for (std::size_t step = 0; step < expectations::kTabStops.size(); ++step) {
+            pressKey(VK_TAB);
+            HWND focus = GetFocus();
+            const auto name = names.find(focus);
+            if (name == names.end())
+                continue;
+            entered.insert(focus);
+            EXPECT_EQ(firstShown(focus), 0) << name->second << (backwards ? " (Shift+Tab)" : "");
+            const auto selection = static_cast<DWORD>(SendMessageW(focus, EM_GETSEL, 0, 0));
+            EXPECT_EQ(LOWORD(selection), 0) << name->second;
+            EXPECT_EQ(HIWORD(selection), GetWindowTextLengthW(focus)) << name->second;
+        }
+        holdShift(false);
+        EXPECT_EQ(entered.size(), names.size());
+        for (const auto& [field, name] : names)
+            EXPECT_EQ(firstShown(field), 0)
+                << name << " once left" << (backwards ? " (Shift+Tab)" : "");
     }
 }
 

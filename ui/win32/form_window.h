@@ -88,6 +88,7 @@ class FormWindow {
     void densityChanged(int dpi, const RECT& suggested);
     void stack();
     void activated(bool active);
+    void showFromTheStart(HWND field);
     const Placed* placedOf(HWND handle) const;
 
     // The scroll view.
