@@ -3,11 +3,14 @@
 // 120, 144 and 192, with VREL_EXPECTED_DPI set to it so that a setting that did not take cannot
 // pass for a scaled run.
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
 #include "tests/expectations/lookups.h"
 #include "tests/win32/program_fixture.h"
+#include "ui/win32/message_boxes.h"
+#include "ui/win32/program_box.h"
 #include "ui/win32/wide_text.h"
 
 using namespace vrel;
@@ -164,6 +167,58 @@ TEST_F(Scaling, EverySpellNameFitsItsFieldAndTabNeverScrollsIt) {
         for (const auto& [field, name] : names)
             EXPECT_EQ(firstShown(field), 0)
                 << name << " once left" << (backwards ? " (Shift+Tab)" : "");
+    }
+}
+
+// A help box at the window's density, and at one half as large again (as on another screen):
+// half the work area wide and centred on it, in the system's message font at that density, no
+// icon, its text in full above the OK button, nothing scrolled.
+TEST_F(Scaling, HelpBoxHalfTheWorkAreaWideCentredInTheMessageFont) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const int dpi : {expectedDpi(), expectedDpi() * 3 / 2}) {
+        RECT outer{}, client{}, text{}, ok{};
+        LOGFONTW font{};
+        bool icon = true;
+        LONG_PTR textStyle = 0;
+        LRESULT firstLineOnceScrolled = -1;
+        int closedBy = 0;
+        ASSERT_TRUE(whileModal(
+            program_->vrel.handle(),
+            [&] {
+                closedBy =
+                    showPlainMessage(program_->vrel.handle(), Scale{dpi}, expectations::kPowerHelp);
+            },
+            [&](HWND box) {
+                GetWindowRect(box, &outer);
+                GetClientRect(box, &client);
+                HWND shown = GetDlgItem(box, kBoxTextId);
+                text = placeInParent(shown);
+                ok = placeInParent(GetDlgItem(box, IDOK));
+                icon = GetDlgItem(box, kBoxIconId) != nullptr;
+                textStyle = GetWindowLongPtrW(shown, GWL_STYLE);
+                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown, WM_GETFONT, 0, 0)),
+                           sizeof font, &font);
+                // Every line in view: a page down has nowhere to go.
+                SendMessageW(shown, EM_SCROLL, SB_PAGEDOWN, 0);
+                firstLineOnceScrolled = SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0);
+            }));
+        EXPECT_EQ(closedBy, IDOK) << dpi;
+        EXPECT_EQ(outer.right - outer.left, (work.right - work.left) / 2) << dpi;
+        EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1) << dpi;
+        EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1) << dpi;
+        EXPECT_EQ(font.lfHeight, MulDiv(metrics.lfMessageFont.lfHeight, dpi, expectedDpi())) << dpi;
+        EXPECT_EQ(std::wstring(font.lfFaceName), metrics.lfMessageFont.lfFaceName) << dpi;
+        EXPECT_FALSE(icon) << dpi;
+        EXPECT_EQ(textStyle & WS_VSCROLL, 0) << dpi;
+        EXPECT_EQ(firstLineOnceScrolled, 0) << dpi;
+        EXPECT_LE(text.bottom, ok.top) << dpi;
+        EXPECT_GT(text.left, 0) << dpi;
+        EXPECT_LT(text.right, client.right) << dpi;
+        EXPECT_LT(ok.bottom, client.bottom) << dpi;
     }
 }
 

@@ -9,7 +9,7 @@ namespace vrel::win32 {
 
 Program::Program()
     : carrier([this](const forms::FailureReport& failure) {
-          showErrorMessage(vrel.handle(), failure);
+          showErrorMessage(vrel.handle(), vrel.scale(), failure);
       }),
       vrel(carrier),
       form5(carrier, vrel.handle()),
