@@ -19,10 +19,6 @@ using namespace vrel::win32::testing;
 
 namespace {
 
-bool sizedToText(const expectations::DesignedPlace& place) {
-    return place.rect.width == 0 || place.control.starts_with("Label");
-}
-
 // Whether the designed rectangles a and b share an edge, b to the right of a or below it, along
 // a stretch of it longer than a point.
 bool touchSideBySide(const expectations::DesignedRect& a, const expectations::DesignedRect& b) {
@@ -46,30 +42,17 @@ class Scaling : public ProgramTest {
         EXPECT_TRUE(EqualRect(&outer, &expectedOuter))
             << name << ": " << outer.left << ", " << outer.top << ", " << outer.right << ", "
             << outer.bottom;
+        expectAtDesignedPlaces(window, name, places, dpi);
+        // Nothing cut: every window-level control lies inside the client area at the window's
+        // own size.
         RECT client{};
         GetClientRect(window.handle(), &client);
         for (const expectations::DesignedPlace& designed : places) {
-            const std::string where = std::string(name) + ' ' + std::string(designed.control);
-            HWND handle = window.control(designed.control);
-            ASSERT_NE(handle, nullptr) << where;
-            const RECT place = placeInParent(handle);
-            const RECT expected = atDensity(designed.rect, dpi);
-            EXPECT_EQ(place.left, expected.left) << where;
-            EXPECT_EQ(place.top, expected.top) << where;
-            if (!sizedToText(designed)) {
-                EXPECT_EQ(place.right, expected.right) << where;
-                EXPECT_EQ(place.bottom, expected.bottom) << where;
-            }
-            LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font,
-                       &font);
-            EXPECT_EQ(font.lfHeight, -atDensity(designed.fontHeight, dpi)) << where;
-            // Nothing cut: every window-level control lies inside the client area at the
-            // window's own size.
-            if (designed.container.empty()) {
-                EXPECT_LE(place.right, client.right) << where;
-                EXPECT_LE(place.bottom, client.bottom) << where;
-            }
+            if (!designed.container.empty())
+                continue;
+            const RECT place = placeInParent(window.control(designed.control));
+            EXPECT_LE(place.right, client.right) << name << ' ' << designed.control;
+            EXPECT_LE(place.bottom, client.bottom) << name << ' ' << designed.control;
         }
         EXPECT_EQ(GetWindowLongPtrW(window.handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0)
             << name;
