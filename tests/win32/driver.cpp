@@ -46,6 +46,7 @@ struct ModalWatch {
     WORD closingKey = VK_ESCAPE;
     DWORD started = 0;
     bool seen = false;
+    bool late = false;
     UINT_PTR timer = 0;
 };
 ModalWatch* watch = nullptr;
@@ -77,13 +78,11 @@ void CALLBACK onWatchTimer(HWND, UINT, UINT_PTR, DWORD) {
     if (watch == nullptr || watch->seen)
         return;
     HWND modal = findModal(watch->owner);
-    if (modal == nullptr) {
-        if (GetTickCount() - watch->started > patienceMs()) {
-            KillTimer(nullptr, watch->timer);
-            watch->timer = 0;
-        }
+    if (modal == nullptr)
         return;
-    }
+    // One that comes after the patience fails the test, but is still closed: else the test would
+    // wait on it for ever.
+    watch->late = GetTickCount() - watch->started > patienceMs();
     watch->seen = true;
     KillTimer(nullptr, watch->timer);
     watch->timer = 0;
@@ -247,7 +246,7 @@ bool whileModal(HWND owner, const std::function<void()>& open,
         KillTimer(nullptr, current.timer);
     watch = nullptr;
     processPending();
-    return current.seen;
+    return current.seen && !current.late;
 }
 
 std::wstring clipboardText() {

@@ -72,7 +72,8 @@ bool isMessageBox(HWND window);
 // Calls open, which must show a modal window owned by owner (a message box, or one of the
 // program's windows) and return when it closes. While it is open, calls inspect on it, then
 // closes it: a message box by closingKey (Escape unless told) pressed where its focus is, another
-// window by its close box. Returns false if no such window came within the patience.
+// window by its close box. Returns false if no such window came within the patience (one that
+// comes later is inspected and closed all the same).
 bool whileModal(HWND owner, const std::function<void()>& open,
                 const std::function<void(HWND modal)>& inspect, WORD closingKey = VK_ESCAPE);
 
