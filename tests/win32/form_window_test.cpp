@@ -6,7 +6,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -76,8 +75,8 @@ const auto throwFailure = [] { throw std::runtime_error("failed"); };
 const std::string kFailureText =
     forms::reportOf(std::make_exception_ptr(std::runtime_error("failed"))).text;
 
-// The GDI objects that this process holds. Wine answers 0 to GetGuiResources; its handle table
-// names a live object by the low word of its handle alone, so the table is counted there.
+// The GDI objects that this process holds. Wine answers 0 to GetGuiResources, but takes a
+// handle's low word alone for the index of a live object, so its table is counted that way.
 int gdiObjectCount() {
     const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     if (counted != 0)
@@ -106,11 +105,11 @@ class FormWindowTest : public ::testing::Test {
     }
     // The form's control named name, which the test may change under the window.
     forms::Control& formControl(std::string_view name) {
-        const auto found =
-            std::find_if(form_.controls.begin(), form_.controls.end(),
-                         [name](const auto& control) { return control.name == name; });
-        EXPECT_NE(found, form_.controls.end()) << name;
-        return *found;
+        for (forms::Control& control : form_.controls) {
+            if (control.name == name)
+                return control;
+        }
+        throw std::out_of_range("no control named " + std::string(name));
     }
     // Paints the label named name again, at once, and whether it was left needing paint.
     bool paintLeavesUnpainted(std::string_view name) const {
