@@ -191,7 +191,10 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
         // across the processes.
         GUITHREADINFO threadInfo{};
         threadInfo.cbSize = sizeof threadInfo;
-        EXPECT_TRUE(GetGUIThreadInfo(started.dwThreadId, &threadInfo));
+        EXPECT_TRUE(processUntil([&] {
+            return GetGUIThreadInfo(started.dwThreadId, &threadInfo) &&
+                   threadInfo.hwndFocus != nullptr;
+        }));
         ASSERT_NE(threadInfo.hwndFocus, nullptr);
         EXPECT_EQ(AccessibleObject(threadInfo.hwndFocus).name(),
                   vrel::expectations::kStatsRows.front().headingText);
