@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/win32/accessible_field.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -191,6 +192,8 @@ void FormWindow::create(std::size_t index) {
         throw std::runtime_error("a control could not be created");
     if (control.kind == forms::ControlKind::Group)
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (forms::isEditField(control.kind))
+        exposeToAssistiveTechnology(handle, control);
     placed_[index] = {&control, handle, rect};
     byName_.emplace(std::string(control.name), index);
     place(placed_[index]);
