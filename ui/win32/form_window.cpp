@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -28,8 +29,14 @@ HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
 }
 
+// Once for each class: a later window of the class finds it registered. The icons are the
+// system's shared copies, which live as long as the program and are never destroyed.
 void registerClass(const wchar_t* name, WNDPROC procedure, bool framed) {
     WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance(), name, &windowClass))
+        return;
+    windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance();
@@ -40,7 +47,7 @@ void registerClass(const wchar_t* name, WNDPROC procedure, bool framed) {
         windowClass.hIcon = LoadIconW(instance(), kIconResource);
         windowClass.hIconSm = static_cast<HICON>(
             LoadImageW(instance(), kIconResource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
     }
     if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("a window class could not be registered");
@@ -78,6 +85,40 @@ bool isButton(forms::ControlKind kind) {
     return kind == forms::ControlKind::Button || kind == forms::ControlKind::HiddenButton;
 }
 
+// The order in which the controls are created, as indices into form.controls. A new child window
+// goes to the bottom of its siblings, and Tab goes through a container's children from the top
+// of their Z order down; so each container's Tab stops come first, in the form's Tab order, then
+// the others, each later one above the earlier ones, so that a label lies over the tiles and a
+// later tile over an earlier one. Made in this order, no control has to be restacked. Every
+// container comes before the controls it holds, as in the form.
+std::vector<std::size_t> creationOrder(const forms::Form& form) {
+    const std::vector<forms::Control>& controls = form.controls;
+    std::vector<std::string_view> containers{std::string_view{}};
+    for (const forms::Control& control : controls) {
+        if (control.kind == forms::ControlKind::Group)
+            containers.push_back(control.name);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(controls.size());
+    for (std::string_view container : containers) {
+        const auto first = static_cast<std::ptrdiff_t>(order.size());
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            if (controls[index].parent == container && controls[index].tabIndex >= 0)
+                order.push_back(index);
+        }
+        std::stable_sort(order.begin() + first, order.end(), [&](std::size_t a, std::size_t b) {
+            return controls[a].tabIndex < controls[b].tabIndex;
+        });
+        for (std::size_t index = controls.size(); index-- > 0;) {
+            if (controls[index].parent == container && controls[index].tabIndex < 0)
+                order.push_back(index);
+        }
+    }
+    if (order.size() != controls.size())
+        throw std::logic_error("a control lies in a container that is not a group");
+    return order;
+}
+
 int width(const RECT& rect) {
     return rect.right - rect.left;
 }
@@ -88,7 +129,7 @@ int height(const RECT& rect) {
 }  // namespace
 
 FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner,
-                       HMENU menu)
+                       OwnedMenu menu)
     : form_(form), carrier_(carrier), scale_(screenScale()), fonts_(scale_) {
     const std::wstring className = toWide(form.className);
     registerClass(className.c_str(), windowProcedure, true);
@@ -96,21 +137,18 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     const RECT outer = scale_.rect(form.outer);
     window_ = CreateWindowExW(0, className.c_str(), toWide(form.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
-                              width(outer), height(outer), owner, menu, instance(), this);
-    if (window_ == nullptr) {
-        if (menu != nullptr)
-            DestroyMenu(menu);
+                              width(outer), height(outer), owner, menu.get(), instance(), this);
+    if (window_ == nullptr)
         throw std::runtime_error("a window could not be created");
-    }
+    menu.release();  // the window's now, destroyed with it
     try {
         surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
                                    nullptr, instance(), this);
         if (surface_ == nullptr)
             throw std::runtime_error("a window could not be created");
-        placed_.reserve(form.controls.size());
-        for (const forms::Control& control : form.controls) create(control);
-        stack();
+        placed_.resize(form.controls.size());
+        for (const std::size_t index : creationOrder(form)) create(index);
         layout();
         if (!form.initialFocus.empty()) {
             lastFocus_ = control(form.initialFocus);
@@ -118,8 +156,6 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
         }
     } catch (...) {
         DestroyWindow(window_);
-        if (parchment_ != nullptr)
-            DeleteObject(parchment_);
         throw;
     }
 }
@@ -127,11 +163,10 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
 FormWindow::~FormWindow() {
     if (window_ != nullptr)
         DestroyWindow(window_);
-    if (parchment_ != nullptr)
-        DeleteObject(parchment_);
 }
 
-void FormWindow::create(const forms::Control& control) {
+void FormWindow::create(std::size_t index) {
+    const forms::Control& control = form_.controls[index];
     HWND container = surface_;
     if (!control.parent.empty()) {
         container = this->control(control.parent);
@@ -139,15 +174,14 @@ void FormWindow::create(const forms::Control& control) {
             throw std::logic_error("a control comes before its container");
     }
     if (control.kind == forms::ControlKind::Tile && parchment_ == nullptr) {
-        parchment_ = static_cast<HBITMAP>(
-            LoadImageW(instance(), kParchmentResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        parchment_.reset(static_cast<HBITMAP>(
+            LoadImageW(instance(), kParchmentResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         if (parchment_ == nullptr)
             throw std::runtime_error("the parchment picture is missing from the program");
     }
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
     const RECT rect = scale_.rect(control.rect);
-    const std::size_t index = placed_.size();
     HWND handle = CreateWindowExW(
         native.extendedStyle, native.className, text.c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
@@ -160,12 +194,14 @@ void FormWindow::create(const forms::Control& control) {
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     if (forms::isEditField(control.kind))
         exposeToAssistiveTechnology(handle, control);
-    placed_.push_back({&control, handle, {}});
+    placed_[index] = {&control, handle, rect};
     byName_.emplace(std::string(control.name), index);
-    place(placed_.back());
+    place(placed_[index]);
 }
 
-// Gives a control its font, margins and place at the window's density.
+// Gives a control its font, margins and place at the window's density. It is moved only when it
+// lies elsewhere: most controls are created where they belong, and each move costs a round of
+// messages.
 void FormWindow::place(Placed& placed) {
     const forms::Control& control = *placed.control;
     HWND handle = placed.handle;
@@ -185,9 +221,11 @@ void FormWindow::place(Placed& placed) {
         rect.right = rect.left + size.cx;
         rect.bottom = rect.top + size.cy;
     }
-    SetWindowPos(handle, nullptr, rect.left, rect.top, width(rect), height(rect),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    placed.rect = rect;
+    if (!EqualRect(&rect, &placed.rect)) {
+        SetWindowPos(handle, nullptr, rect.left, rect.top, width(rect), height(rect),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        placed.rect = rect;
+    }
 }
 
 // The window went to a screen of another density: every control, font and the window itself
@@ -200,37 +238,6 @@ void FormWindow::densityChanged(int dpi, const RECT& suggested) {
                  height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
     layout();
     InvalidateRect(window_, nullptr, TRUE);
-}
-
-// Tab goes through a container's children from the top of their Z order down, so the Tab stops
-// come first, in the form's order; then the others, each later one above the earlier ones, so
-// that a label lies over the tiles and a later tile over an earlier one.
-void FormWindow::stack() {
-    std::vector<std::string_view> containers{std::string_view{}};
-    for (const Placed& placed : placed_) {
-        if (placed.control->kind == forms::ControlKind::Group)
-            containers.push_back(placed.control->name);
-    }
-    for (std::string_view container : containers) {
-        std::vector<const Placed*> order;
-        for (const Placed& placed : placed_) {
-            if (placed.control->parent == container && placed.control->tabIndex >= 0)
-                order.push_back(&placed);
-        }
-        std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
-            return a->control->tabIndex < b->control->tabIndex;
-        });
-        for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
-            if (placed->control->parent == container && placed->control->tabIndex < 0)
-                order.push_back(&*placed);
-        }
-        HWND above = HWND_TOP;
-        for (const Placed* placed : order) {
-            SetWindowPos(placed->handle, above, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            above = placed->handle;
-        }
-    }
 }
 
 // The keyboard focus comes back to the control that had it when the window was last active (at
@@ -303,11 +310,11 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
                 }
                 if (HIWORD(w) != BN_CLICKED || !isButton(control->kind))
                     return false;
-                clicked(*control);
+                carrier_.run([&] { clicked(*control); });
                 return true;
             }
             if (window == window_ && HIWORD(w) == 0) {
-                command(LOWORD(w));
+                carrier_.run([&] { command(LOWORD(w)); });
                 return true;
             }
             return false;
@@ -359,12 +366,9 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
         case WM_VSCROLL:
             scroll(SB_VERT, LOWORD(w));
             return true;
-        case WM_MOUSEWHEEL: {
-            const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
-            for (int step = 0; step < 3 * std::abs(notches); ++step)
-                scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+        case WM_MOUSEWHEEL:
+            wheelTurned(GET_WHEEL_DELTA_WPARAM(w));
             return true;
-        }
         case WM_ACTIVATE:
             activated(LOWORD(w) != WA_INACTIVE);
             result = 0;
@@ -380,7 +384,22 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
     }
 }
 
-LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT FormWindow::answer(HWND window, UINT message, WPARAM w, LPARAM l,
+                           DefaultProcedure byDefault) noexcept {
+    LRESULT result = 0;
+    try {
+        if (route(window, message, w, l, result))
+            return result;
+    } catch (...) {
+        // Outside a click or a command (painting, colours, layout) a failure is not the user's
+        // to hear of, and a box now would stop the painting: the default processing answers,
+        // as though the message had not been handled here.
+    }
+    return byDefault(window, message, w, l);
+}
+
+LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w,
+                                             LPARAM l) noexcept {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
         SetWindowLongPtrW(window, GWLP_USERDATA,
@@ -397,23 +416,22 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
             self->surface_ = nullptr;
         return DefWindowProcW(window, message, w, l);
     }
-    LRESULT result = 0;
-    bool handled = false;
-    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
-    return handled ? result : DefWindowProcW(window, message, w, l);
+    return self->answer(window, message, w, l, DefWindowProcW);
 }
 
 LRESULT CALLBACK FormWindow::containerProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
-                                                UINT_PTR, DWORD_PTR data) {
+                                                UINT_PTR, DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, containerProcedure, 0);
         return DefSubclassProc(window, message, w, l);
     }
-    auto* self = reinterpret_cast<FormWindow*>(data);
-    LRESULT result = 0;
-    bool handled = false;
-    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
-    return handled ? result : DefSubclassProc(window, message, w, l);
+    return reinterpret_cast<FormWindow*>(data)->answer(window, message, w, l, DefSubclassProc);
+}
+
+void FormWindow::notifyClicked(HWND button) {
+    SendMessageW(GetParent(button), WM_COMMAND,
+                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(button)), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
 }
 
 bool FormWindow::isFormWindow(HWND window) {
