@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/application_title.h"
+#include "forms/box_copy_text.h"
 #include "calc/failure.h"
 #include "forms/failure_carrier.h"
 #include "forms/handlers.h"
@@ -399,6 +400,57 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"NothingBeforeTheDot", "/opt/.hidden", ""},
                       TitleCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<TitleCase>& row) { return row.param.name; });
+
+struct BoxCopyCase {
+    const char* name;
+    std::string_view text;
+    std::vector<std::string> buttons;
+    std::string_view lineEnd;
+    std::string copied;
+};
+
+void PrintTo(const BoxCopyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoxCopyTextTest : public ::testing::TestWithParam<BoxCopyCase> {};
+
+TEST_P(BoxCopyTextTest, TitleTextAndButtonsBetweenLinesOfDashes) {
+    EXPECT_EQ(boxCopyText("Thaumix", GetParam().text, GetParam().buttons, GetParam().lineEnd),
+              GetParam().copied);
+}
+
+const std::string kDashes(27, '-');
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BoxCopyTextTest,
+    ::testing::Values(BoxCopyCase{"WindowsLineEnds",
+                                  "Un texte.",
+                                  {"OK"},
+                                  "\r\n",
+                                  kDashes + "\r\nThaumix\r\n" + kDashes + "\r\nUn texte.\r\n" +
+                                      kDashes + "\r\nOK   \r\n" + kDashes + "\r\n"},
+                      BoxCopyCase{"UnixLineEnds",
+                                  "Un texte.",
+                                  {"OK"},
+                                  "\n",
+                                  kDashes + "\nThaumix\n" + kDashes + "\nUn texte.\n" + kDashes +
+                                      "\nOK   \n" + kDashes + "\n"},
+                      // The text's own breaks, of either kind, end as the other lines do.
+                      BoxCopyCase{"LinesOfTheText",
+                                  "Un\nDeux\r\nTrois",
+                                  {"OK"},
+                                  "\r\n",
+                                  kDashes + "\r\nThaumix\r\n" + kDashes +
+                                      "\r\nUn\r\nDeux\r\nTrois\r\n" + kDashes + "\r\nOK   \r\n" +
+                                      kDashes + "\r\n"},
+                      BoxCopyCase{"EveryButton",
+                                  "",
+                                  {"Oui", "Non"},
+                                  "\n",
+                                  kDashes + "\nThaumix\n" + kDashes + "\n\n" + kDashes +
+                                      "\nOui   Non   \n" + kDashes + "\n"}),
+    [](const ::testing::TestParamInfo<BoxCopyCase>& row) { return row.param.name; });
 
 // A small stand-in for a toolkit: clicking a button runs its handler through the carrier, as the
 // front ends' buttons do.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ui/win32/clipboard.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/wide_text.h"
@@ -20,6 +21,15 @@ LPARAM keyData(WORD key, bool release) {
     return data;
 }
 
+void holdKey(int key, int leftKey, bool held) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE state = held ? 0x80 : 0;
+    keys[key] = state;
+    keys[leftKey] = state;
+    SetKeyboardState(keys);
+}
+
 LPARAM pointData(POINT at) {
     return MAKELPARAM(at.x, at.y);
 }
@@ -33,8 +43,10 @@ std::wstring classOf(HWND window) {
 struct ModalWatch {
     HWND owner = nullptr;
     const std::function<void(HWND)>* inspect = nullptr;
+    WORD closingKey = VK_ESCAPE;
     DWORD started = 0;
     bool seen = false;
+    bool late = false;
     UINT_PTR timer = 0;
 };
 ModalWatch* watch = nullptr;
@@ -66,23 +78,20 @@ void CALLBACK onWatchTimer(HWND, UINT, UINT_PTR, DWORD) {
     if (watch == nullptr || watch->seen)
         return;
     HWND modal = findModal(watch->owner);
-    if (modal == nullptr) {
-        if (GetTickCount() - watch->started > patienceMs()) {
-            KillTimer(nullptr, watch->timer);
-            watch->timer = 0;
-        }
+    if (modal == nullptr)
         return;
-    }
+    // One that comes after the patience fails the test, but is still closed: else the test would
+    // wait on it for ever.
+    watch->late = GetTickCount() - watch->started > patienceMs();
     watch->seen = true;
     KillTimer(nullptr, watch->timer);
     watch->timer = 0;
     (*watch->inspect)(modal);
     if (isMessageBox(modal)) {
         HWND focus = GetFocus();
-        PostMessageW(focus != nullptr ? focus : modal, WM_KEYDOWN, VK_ESCAPE,
-                     keyData(VK_ESCAPE, false));
-        PostMessageW(focus != nullptr ? focus : modal, WM_KEYUP, VK_ESCAPE,
-                     keyData(VK_ESCAPE, true));
+        const WORD key = watch->closingKey;
+        PostMessageW(focus != nullptr ? focus : modal, WM_KEYDOWN, key, keyData(key, false));
+        PostMessageW(focus != nullptr ? focus : modal, WM_KEYUP, key, keyData(key, true));
     } else {
         PostMessageW(modal, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
@@ -140,12 +149,11 @@ void pressKey(WORD key) {
 }
 
 void holdShift(bool held) {
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    const BYTE state = held ? 0x80 : 0;
-    keys[VK_SHIFT] = state;
-    keys[VK_LSHIFT] = state;
-    SetKeyboardState(keys);
+    holdKey(VK_SHIFT, VK_LSHIFT, held);
+}
+
+void holdControl(bool held) {
+    holdKey(VK_CONTROL, VK_LCONTROL, held);
 }
 
 void click(HWND window) {
@@ -211,16 +219,25 @@ MessageBoxContent readMessageBox(HWND box) {
         } else if (kind == L"Static" && !textOf(child).empty()) {
             content.text = textOf(child);
             content.textShownAsIs = (style & SS_NOPREFIX) != 0;
+        } else if (kind == L"Edit") {
+            // The program's own box, which breaks its text into lines itself; an edit shows "&"
+            // as itself.
+            for (const wchar_t character : textOf(child)) {
+                if (character != L'\r' && character != L'\n')
+                    content.text += character;
+            }
+            content.textShownAsIs = true;
         }
     }
     return content;
 }
 
 bool whileModal(HWND owner, const std::function<void()>& open,
-                const std::function<void(HWND modal)>& inspect) {
+                const std::function<void(HWND modal)>& inspect, WORD closingKey) {
     ModalWatch current;
     current.owner = owner;
     current.inspect = &inspect;
+    current.closingKey = closingKey;
     current.started = GetTickCount();
     current.timer = SetTimer(nullptr, 0, 10, onWatchTimer);
     watch = &current;
@@ -229,7 +246,25 @@ bool whileModal(HWND owner, const std::function<void()>& open,
         KillTimer(nullptr, current.timer);
     watch = nullptr;
     processPending();
-    return current.seen;
+    return current.seen && !current.late;
+}
+
+std::wstring clipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    if (const auto* characters =
+            data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr) {
+        text = characters;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void setClipboardText(const std::wstring& text) {
+    win32::setClipboardText(nullptr, text);
 }
 
 }  // namespace vrel::win32::testing

@@ -36,8 +36,9 @@ bool processUntil(const std::function<bool()>& done);
 // send them, then processed.
 void pressKey(WORD key);
 
-// Sets whether Shift is held, as GetKeyState sees it on this thread.
+// Sets whether Shift, or Ctrl, is held, as GetKeyState sees it on this thread.
 void holdShift(bool held);
+void holdControl(bool held);
 
 // A left click at a point of window's client area (its centre by default), posted, then
 // processed.
@@ -70,9 +71,15 @@ bool isMessageBox(HWND window);
 
 // Calls open, which must show a modal window owned by owner (a message box, or one of the
 // program's windows) and return when it closes. While it is open, calls inspect on it, then
-// closes it: a message box by Escape, another window by its close box. Returns false if no such
-// window came within the patience.
+// closes it: a message box by closingKey (Escape unless told) pressed where its focus is, another
+// window by its close box. Returns false if no such window came within the patience (one that
+// comes later is inspected and closed all the same).
 bool whileModal(HWND owner, const std::function<void()>& open,
-                const std::function<void(HWND modal)>& inspect);
+                const std::function<void(HWND modal)>& inspect, WORD closingKey = VK_ESCAPE);
+
+// The clipboard's text; empty when it holds none.
+std::wstring clipboardText();
+// Puts text on the clipboard, or empties it for an empty text.
+void setClipboardText(const std::wstring& text);
 
 }  // namespace vrel::win32::testing

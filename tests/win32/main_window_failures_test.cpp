@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, FailureTest, ::testing::ValuesIn(expectatio
 // so that a right-to-left text cannot reorder it), and the window answering again once it is
 // closed.
 TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
-    program_->carrier.setReporter(
-        [this](const forms::FailureReport& failure) { showErrorMessage(mainWindow(), failure); });
+    program_->carrier.setReporter([this](const forms::FailureReport& failure) {
+        showErrorMessage(mainWindow(), program_->vrel.scale(), failure);
+    });
     setText("Edit1", "&abc");
     MessageBoxContent shown;
     bool mainTookInput = true;

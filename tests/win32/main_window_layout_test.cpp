@@ -32,42 +32,15 @@ TEST_F(MainWindowTest, FieldsInTheirColoursAndFonts) {
     DeleteDC(dc);
 }
 
-TEST_F(MainWindowTest, EverySpellNameFitsItsField) {
-    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
-        HWND field = control(spell.nameField);
-        HDC dc = GetDC(field);
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
-        const std::wstring name = toWide(spell.displayName);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
-        ReleaseDC(field, dc);
-        RECT client{};
-        GetClientRect(field, &client);
-        const auto margins = static_cast<DWORD>(SendMessageW(field, EM_GETMARGINS, 0, 0));
-        EXPECT_LE(size.cx, client.right - LOWORD(margins) - HIWORD(margins)) << spell.displayName;
-    }
-}
-
 // Each group box is the real parent of its controls, placed relative to it as designed, in its
 // font; everything at the screen's density.
 TEST_F(MainWindowTest, ControlsLieInTheirContainersAtTheirPlaces) {
+    expectAtDesignedPlaces(program_->vrel, "Vrel", expectations::mainWindowPlaces(), expectedDpi());
     for (const expectations::DesignedPlace& designed : expectations::mainWindowPlaces()) {
         HWND handle = control(designed.control);
         const HWND container =
             designed.container.empty() ? program_->vrel.surface() : control(designed.container);
         EXPECT_EQ(GetParent(handle), container) << designed.control;
-        const RECT place = placeInParent(handle);
-        const RECT expected = atExpectedDensity(designed.rect);
-        EXPECT_EQ(place.left, expected.left) << designed.control;
-        EXPECT_EQ(place.top, expected.top) << designed.control;
-        if (designed.rect.width != 0) {  // else a label sized to its text
-            EXPECT_EQ(place.right, expected.right) << designed.control;
-            EXPECT_EQ(place.bottom, expected.bottom) << designed.control;
-        }
-        LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font,
-                   &font);
-        EXPECT_EQ(font.lfHeight, -atExpectedDensity(designed.fontHeight)) << designed.control;
         if (designed.control.starts_with("GroupBox")) {
             EXPECT_NE(GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0)
                 << designed.control;

@@ -33,6 +33,31 @@ RECT atExpectedDensity(const expectations::DesignedRect& designed) {
     return atDensity(designed, expectedDpi());
 }
 
+bool sizedToText(const expectations::DesignedPlace& place) {
+    return place.rect.width == 0 || place.control.starts_with("Label");
+}
+
+void expectAtDesignedPlaces(const FormWindow& window, std::string_view where,
+                            const std::vector<expectations::DesignedPlace>& places, int dpi) {
+    for (const expectations::DesignedPlace& designed : places) {
+        const std::string control = std::string(where) + ' ' + std::string(designed.control);
+        HWND handle = window.control(designed.control);
+        ASSERT_NE(handle, nullptr) << control;
+        const RECT place = placeInParent(handle);
+        const RECT expected = atDensity(designed.rect, dpi);
+        EXPECT_EQ(place.left, expected.left) << control;
+        EXPECT_EQ(place.top, expected.top) << control;
+        if (!sizedToText(designed)) {
+            EXPECT_EQ(place.right, expected.right) << control;
+            EXPECT_EQ(place.bottom, expected.bottom) << control;
+        }
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        EXPECT_EQ(font.lfHeight, -atDensity(designed.fontHeight, dpi)) << control;
+    }
+}
+
 void ProgramTest::makeProgram() {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;

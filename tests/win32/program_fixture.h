@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/menu.h"
+#include "tests/expectations/lookups.h"
 #include "tests/expectations/main_window.h"
 #include "tests/win32/driver.h"
 #include "ui/win32/start_up.h"
@@ -28,6 +29,15 @@ RECT atExpectedDensity(const expectations::DesignedRect& designed);
 // The same at dpi dots per inch.
 int atDensity(int designed, int dpi);
 RECT atDensity(const expectations::DesignedRect& designed, int dpi);
+
+// Whether a designed place's size is its text's (a label's, or one designed without a width).
+bool sizedToText(const expectations::DesignedPlace& place);
+
+// Each of places lies in its container where it is designed at dpi, in its font scaled so; of a
+// control sized to its text, only the left and top edges are checked. where names the window in
+// the failures.
+void expectAtDesignedPlaces(const FormWindow& window, std::string_view where,
+                            const std::vector<expectations::DesignedPlace>& places, int dpi);
 
 class ProgramTest : public ::testing::Test {
   protected:

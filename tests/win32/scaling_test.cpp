@@ -3,18 +3,21 @@
 // 120, 144 and 192, with VREL_EXPECTED_DPI set to it so that a setting that did not take cannot
 // pass for a scaled run.
 
+#include <cstdlib>
+#include <map>
+#include <set>
+
 #include "tests/expectations/lookups.h"
 #include "tests/win32/program_fixture.h"
+#include "ui/win32/message_boxes.h"
+#include "ui/win32/program_box.h"
+#include "ui/win32/wide_text.h"
 
 using namespace vrel;
 using namespace vrel::win32;
 using namespace vrel::win32::testing;
 
 namespace {
-
-bool sizedToText(const expectations::DesignedPlace& place) {
-    return place.rect.width == 0 || place.control.starts_with("Label");
-}
 
 // Whether the designed rectangles a and b share an edge, b to the right of a or below it, along
 // a stretch of it longer than a point.
@@ -39,30 +42,17 @@ class Scaling : public ProgramTest {
         EXPECT_TRUE(EqualRect(&outer, &expectedOuter))
             << name << ": " << outer.left << ", " << outer.top << ", " << outer.right << ", "
             << outer.bottom;
+        expectAtDesignedPlaces(window, name, places, dpi);
+        // Nothing cut: every window-level control lies inside the client area at the window's
+        // own size.
         RECT client{};
         GetClientRect(window.handle(), &client);
         for (const expectations::DesignedPlace& designed : places) {
-            const std::string where = std::string(name) + ' ' + std::string(designed.control);
-            HWND handle = window.control(designed.control);
-            ASSERT_NE(handle, nullptr) << where;
-            const RECT place = placeInParent(handle);
-            const RECT expected = atDensity(designed.rect, dpi);
-            EXPECT_EQ(place.left, expected.left) << where;
-            EXPECT_EQ(place.top, expected.top) << where;
-            if (!sizedToText(designed)) {
-                EXPECT_EQ(place.right, expected.right) << where;
-                EXPECT_EQ(place.bottom, expected.bottom) << where;
-            }
-            LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font,
-                       &font);
-            EXPECT_EQ(font.lfHeight, -atDensity(designed.fontHeight, dpi)) << where;
-            // Nothing cut: every window-level control lies inside the client area at the
-            // window's own size.
-            if (designed.container.empty()) {
-                EXPECT_LE(place.right, client.right) << where;
-                EXPECT_LE(place.bottom, client.bottom) << where;
-            }
+            if (!designed.container.empty())
+                continue;
+            const RECT place = placeInParent(window.control(designed.control));
+            EXPECT_LE(place.right, client.right) << name << ' ' << designed.control;
+            EXPECT_LE(place.bottom, client.bottom) << name << ' ' << designed.control;
         }
         EXPECT_EQ(GetWindowLongPtrW(window.handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0)
             << name;
@@ -117,19 +107,101 @@ TEST_F(Scaling, EveryRectangleAndFontOfTheHelpAndAboutWindows) {
     expectScaled(program_->form5, "Form5", expectations::staticWindowPlaces("Form5"));
 }
 
-TEST_F(Scaling, EverySpellNameStillFitsItsField) {
+// Every spell name fits its field; entering it from the keyboard, which selects all its text,
+// and leaving it again scroll nothing: it stays shown from its first letter, Tab going either
+// way round the whole cycle.
+TEST_F(Scaling, EverySpellNameFitsItsFieldAndTabNeverScrollsIt) {
+    std::map<HWND, std::string_view> names;
     for (const expectations::SpellRow& spell : expectations::kSpellRows) {
         HWND field = program_->vrel.control(spell.nameField);
+        names[field] = spell.displayName;
         HDC dc = GetDC(field);
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+        const std::wstring name = toWide(spell.displayName);
         SIZE size{};
-        const std::string& name = std::string(spell.displayName);
-        GetTextExtentPoint32A(dc, name.c_str(), static_cast<int>(name.size()), &size);
+        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
         ReleaseDC(field, dc);
         RECT client{};
         GetClientRect(field, &client);
         const auto margins = static_cast<DWORD>(SendMessageW(field, EM_GETMARGINS, 0, 0));
         EXPECT_LE(size.cx, client.right - LOWORD(margins) - HIWORD(margins)) << spell.displayName;
+    }
+    const auto firstShown = [](HWND field) {
+        return SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0);
+    };
+    for (const bool backwards : {false, true}) {
+        SetFocus(program_->vrel.control(expectations::kInitialFocus));
+        holdShift(backwards);
+        std::set<HWND> entered;
+        for (std::size_t step = 0; step < expectations::kTabStops.size(); ++step) {
+            pressKey(VK_TAB);
+            HWND focus = GetFocus();
+            const auto name = names.find(focus);
+            if (name == names.end())
+                continue;
+            entered.insert(focus);
+            EXPECT_EQ(firstShown(focus), 0) << name->second << (backwards ? " (Shift+Tab)" : "");
+            const auto selection = static_cast<DWORD>(SendMessageW(focus, EM_GETSEL, 0, 0));
+            EXPECT_EQ(LOWORD(selection), 0) << name->second;
+            EXPECT_EQ(HIWORD(selection), GetWindowTextLengthW(focus)) << name->second;
+        }
+        holdShift(false);
+        EXPECT_EQ(entered.size(), names.size());
+        for (const auto& [field, name] : names)
+            EXPECT_EQ(firstShown(field), 0)
+                << name << " once left" << (backwards ? " (Shift+Tab)" : "");
+    }
+}
+
+// A help box at the window's density, and at one half as large again (as on another screen):
+// half the work area wide and centred on it, in the system's message font at that density, no
+// icon, its text in full above the OK button, nothing scrolled.
+TEST_F(Scaling, HelpBoxHalfTheWorkAreaWideCentredInTheMessageFont) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const int dpi : {expectedDpi(), expectedDpi() * 3 / 2}) {
+        RECT outer{}, client{}, text{}, ok{};
+        LOGFONTW font{};
+        bool icon = true;
+        LONG_PTR textStyle = 0;
+        LRESULT firstLineOnceScrolled = -1;
+        int closedBy = 0;
+        ASSERT_TRUE(whileModal(
+            program_->vrel.handle(),
+            [&] {
+                closedBy =
+                    showPlainMessage(program_->vrel.handle(), Scale{dpi}, expectations::kPowerHelp);
+            },
+            [&](HWND box) {
+                GetWindowRect(box, &outer);
+                GetClientRect(box, &client);
+                HWND shown = GetDlgItem(box, kBoxTextId);
+                text = placeInParent(shown);
+                ok = placeInParent(GetDlgItem(box, IDOK));
+                icon = GetDlgItem(box, kBoxIconId) != nullptr;
+                textStyle = GetWindowLongPtrW(shown, GWL_STYLE);
+                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(shown, WM_GETFONT, 0, 0)),
+                           sizeof font, &font);
+                // Every line in view: a page down has nowhere to go.
+                SendMessageW(shown, EM_SCROLL, SB_PAGEDOWN, 0);
+                firstLineOnceScrolled = SendMessageW(shown, EM_GETFIRSTVISIBLELINE, 0, 0);
+            }));
+        EXPECT_EQ(closedBy, IDOK) << dpi;
+        EXPECT_EQ(outer.right - outer.left, (work.right - work.left) / 2) << dpi;
+        EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1) << dpi;
+        EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1) << dpi;
+        EXPECT_EQ(font.lfHeight, MulDiv(metrics.lfMessageFont.lfHeight, dpi, expectedDpi())) << dpi;
+        EXPECT_EQ(std::wstring(font.lfFaceName), metrics.lfMessageFont.lfFaceName) << dpi;
+        EXPECT_FALSE(icon) << dpi;
+        EXPECT_EQ(textStyle & WS_VSCROLL, 0) << dpi;
+        EXPECT_EQ(firstLineOnceScrolled, 0) << dpi;
+        EXPECT_LE(text.bottom, ok.top) << dpi;
+        EXPECT_GT(text.left, 0) << dpi;
+        EXPECT_LT(text.right, client.right) << dpi;
+        EXPECT_LT(ok.bottom, client.bottom) << dpi;
     }
 }
 

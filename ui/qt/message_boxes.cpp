@@ -10,7 +10,10 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "forms/box_copy_text.h"
 #include "ui/qt/application_title.h"
 
 namespace vrel::qt {
@@ -111,12 +114,11 @@ void ProgramMessageBox::fitTheScreen() {
 }
 
 QString ProgramMessageBox::clipboardText() const {
-    const QString dashes = QStringLiteral("---------------------------\n");
-    QString buttonLine;
+    std::vector<std::string> captions;
     for (const QAbstractButton* button : buttons())
-        buttonLine += button->text().remove(u'&') + QStringLiteral("   ");
-    return dashes + windowTitle() + u'\n' + dashes + text() + u'\n' + dashes + buttonLine + u'\n' +
-           dashes;
+        captions.push_back(button->text().remove(u'&').toStdString());
+    return QString::fromStdString(
+        forms::boxCopyText(windowTitle().toStdString(), text().toStdString(), captions, "\n"));
 }
 
 void ProgramMessageBox::keyPressEvent(QKeyEvent* event) {

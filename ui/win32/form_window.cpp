@@ -254,6 +254,17 @@ void FormWindow::activated(bool active) {
     SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : window_);
 }
 
+// Entered from the keyboard, a field has all its text selected with the caret after its last
+// character, where the field scrolls to bring the caret into view, by a character even for a
+// text that fits. A read-only field, whose text is there to be read, keeps the selection but
+// with the caret before the first character, and so shows the text from its start.
+void FormWindow::showFromTheStart(HWND field) {
+    const auto selection = static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0));
+    const int length = GetWindowTextLengthW(field);
+    if (LOWORD(selection) == 0 && HIWORD(selection) == length && length > 0)
+        SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(length), 0);
+}
+
 const FormWindow::Placed* FormWindow::placedOf(HWND handle) const {
     if (handle == nullptr)
         return nullptr;
@@ -292,8 +303,11 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
                 const forms::Control* control = controlOf(child);
                 if (control == nullptr)
                     return false;
-                if (HIWORD(w) == EN_SETFOCUS)
+                if (HIWORD(w) == EN_SETFOCUS) {
                     scrollIntoView(child);
+                    if (control->kind == forms::ControlKind::ReadOnlyField)
+                        showFromTheStart(child);
+                }
                 if (HIWORD(w) != BN_CLICKED || !isButton(control->kind))
                     return false;
                 carrier_.run([&] { clicked(*control); });

@@ -103,6 +103,7 @@ class FormWindow {
     void place(Placed& placed);
     void densityChanged(int dpi, const RECT& suggested);
     void activated(bool active);
+    void showFromTheStart(HWND field);
     const Placed* placedOf(HWND handle) const;
 
     // The scroll view.

@@ -158,7 +158,7 @@ void TVrel::startSchoolRun(School school) {
 }
 
 void TVrel::showHelpMessage(std::string_view text) {
-    showPlainMessage(handle(), text);
+    showPlainMessage(handle(), scale(), text);
 }
 
 void TVrel::closeWindow() {

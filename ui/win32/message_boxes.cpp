@@ -3,11 +3,40 @@
 #include <vector>
 
 #include "forms/application_title.h"
+#include "ui/win32/program_box.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
 
 namespace {
+
+// The system's box wraps its text at a width of its own and grows with it to any height, and to
+// any width for a word wider than that: under wine it wraps at 259 to 264 px at 96 dots per inch
+// whatever the screen's size, and a failure of 40,000 typed characters made it six times as tall
+// as a 1600-px screen, or, as one word, 2.4 times as wide as a 2560-px one. A text is left to it
+// when, wrapped narrower than it wraps and with more room than its caption, icon, margins and
+// button take (74 x 73 px under wine), it still fits the work area.
+constexpr int kNarrowerThanTheSystemWraps = 240;
+constexpr int kMoreThanTheSystemBoxAdds = 160;
+
+bool fitsTheSystemBox(HWND owner, const std::wstring& text) {
+    const Scale system = screenScale();  // the system's box is drawn at the system's density
+    HFONT font = createMessageFont(system);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+    RECT needed{0, 0, system(kNarrowerThanTheSystemWraps), 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    if (previous != nullptr)
+        SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    if (font != nullptr)
+        DeleteObject(font);
+    const RECT work = workAreaOf(owner);
+    const int room = system(kMoreThanTheSystemBoxAdds);
+    return needed.right - needed.left + room <= work.right - work.left &&
+           needed.bottom - needed.top + room <= work.bottom - work.top;
+}
 
 std::wstring executablePath() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -22,13 +51,6 @@ std::wstring executablePath() {
     }
 }
 
-void show(HWND owner, std::string_view text, UINT icon) {
-    // The box owns no window of ours if its owner has gone: it is then modal to the thread.
-    const UINT modality = IsWindow(owner) ? MB_APPLMODAL : MB_TASKMODAL;
-    MessageBoxW(IsWindow(owner) ? owner : nullptr, toWide(text).c_str(), applicationTitle().c_str(),
-                MB_OK | icon | modality);
-}
-
 }  // namespace
 
 const std::wstring& applicationTitle() {
@@ -36,12 +58,22 @@ const std::wstring& applicationTitle() {
     return title;
 }
 
-void showPlainMessage(HWND owner, std::string_view text) {
-    show(owner, text, 0);
+int showPlainMessage(HWND owner, Scale scale, std::string_view text) {
+    const std::wstring shown = toWide(text);
+    return showProgramBox(owner, scale, {applicationTitle(), shown, shown, BoxIcon::None});
 }
 
-void showErrorMessage(HWND owner, const forms::FailureReport& failure) {
-    show(owner, forms::shownText(failure), MB_ICONERROR);
+void showErrorMessage(HWND owner, Scale scale, const forms::FailureReport& failure) {
+    const std::wstring shown = toWide(forms::shownText(failure));
+    if (!IsWindow(owner))
+        owner = nullptr;  // the box is then modal to the thread
+    if (fitsTheSystemBox(owner, shown)) {
+        MessageBoxW(owner, shown.c_str(), applicationTitle().c_str(),
+                    MB_OK | MB_ICONERROR | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+        return;
+    }
+    MessageBeep(MB_ICONERROR);  // as the system's error box sounds
+    showProgramBox(owner, scale, {applicationTitle(), shown, toWide(failure.text), BoxIcon::Error});
 }
 
 }  // namespace vrel::win32

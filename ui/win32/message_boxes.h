@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's message boxes: the system's own, captioned with the application title, modal
-// over the window that owns them, the text shown as it is (it may hold what the user typed).
+// The program's message boxes, captioned with the application title, modal over the window that
+// owns them, the text shown as it is (it may hold what the user typed).
 
 #include <windows.h>
 
@@ -9,17 +9,19 @@
 #include <string_view>
 
 #include "forms/failure_carrier.h"
+#include "ui/win32/scale.h"
 
 namespace vrel::win32 {
 
 // The title derived once from the executable's file name (forms::titleFromExecutable).
 const std::wstring& applicationTitle();
 
-// A box with no icon and one "OK" button, which Enter and Escape press; returns when it is
-// closed.
-void showPlainMessage(HWND owner, std::string_view text);
+// A help message: the program's own box (program_box.h), with no icon, at the owner's density.
+// Returns the id of the button that closed it, IDOK.
+int showPlainMessage(HWND owner, Scale scale, std::string_view text);
 
-// The same with the error (stop) icon, showing the failure's text.
-void showErrorMessage(HWND owner, const forms::FailureReport& failure);
+// A failure: the system's error box, with its error (stop) icon, unless the text would make that
+// box larger than the screen; then the program's own box, with the same icon.
+void showErrorMessage(HWND owner, Scale scale, const forms::FailureReport& failure);
 
 }  // namespace vrel::win32

@@ -20,7 +20,7 @@ HWND shownOwner(TVrel& main, std::optional<int> showCommand) {
 
 Program::Program(std::optional<int> showCommand)
     : carrier([this](const forms::FailureReport& failure) {
-          showErrorMessage(vrel.handle(), failure);
+          showErrorMessage(vrel.handle(), vrel.scale(), failure);
       }),
       vrel(carrier),
       form5(carrier, shownOwner(vrel, showCommand)),
