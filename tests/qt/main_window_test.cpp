@@ -27,6 +27,7 @@
 #include "ui/qt/qt_text.h"
 #include "tests/result_fields.h"
 #include "calc/spell_table.h"
+#include "ui/qt/program_style.h"
 #include "ui/qt/start_up.h"
 
 using namespace vrel;
@@ -133,6 +134,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::initTestCase() {
+    QApplication::setStyle(new ProgramStyle);  // as the program starts
     loadQtTranslations(*qApp);
 }
 
@@ -781,8 +783,23 @@ void MainWindowTest::returnAndEnterPressTheFocusedButton() {
     QCOMPARE(clicks.count(), 1);
 }
 
-// A lone Alt or F10 highlights "Fichier" without opening it; Escape goes back to the field with
-// its selection as it was, so that the next digit typed replaces the selection.
+namespace {
+
+// How many of the pixels of two images of the same size differ.
+int differingPixels(const QImage& before, const QImage& after) {
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            differing += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+}  // namespace
+
+// A lone Alt or F10 highlights "Fichier" without opening it, visibly: most of the item's pixels
+// change, and come back when Escape leaves. Escape goes back to the field with its selection as
+// it was, so that the next digit typed replaces the selection.
 void MainWindowTest::loneAltAndF10HighlightTheFirstMenu_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("anchor");
@@ -803,6 +820,9 @@ void MainWindowTest::loneAltAndF10HighlightTheFirstMenu() {
     const QString selected = wisdom.selectedText();
     auto* bar = program_->vrel.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
     auto* file = program_->vrel.findChild<QMenu*>(QStringLiteral("Fichier1"));
+    const QRect fileItem = bar->actionGeometry(file->menuAction());
+    const auto itemPixels = [&] { return bar->grab(fileItem).toImage(); };
+    const QImage unfocused = itemPixels();
 
     if (key == Qt::Key_Alt) {
         QTest::keyPress(&wisdom, Qt::Key_Alt, Qt::AltModifier);
@@ -813,10 +833,16 @@ void MainWindowTest::loneAltAndF10HighlightTheFirstMenu() {
     QTRY_COMPARE(QApplication::focusWidget(), bar);
     QCOMPARE(bar->activeAction(), file->menuAction());
     QVERIFY(!file->isVisible());
+    const int changed = differingPixels(unfocused, itemPixels());
+    QVERIFY2(changed * 2 > fileItem.width() * fileItem.height(),
+             qPrintable(QStringLiteral("%1 of the item's %2 pixels changed")
+                            .arg(changed)
+                            .arg(fileItem.width() * fileItem.height())));
 
     QTest::keyClick(bar, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), &wisdom);
     QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(differingPixels(unfocused, itemPixels()), 0);
     QCOMPARE(wisdom.selectedText(), selected);
     QCOMPARE(wisdom.cursorPosition(), caret);
     QTest::keyClicks(&wisdom, QStringLiteral("9"));
