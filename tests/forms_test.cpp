@@ -16,14 +16,14 @@
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
 #include "forms/menu.h"
-#include "tests/result_fields.h"
+#include "tests/expectations/lookups.h"
 #include "calc/runs.h"
 #include "forms/static_window_forms.h"
 
 namespace vrel::forms {
 namespace {
 
-using vrel::testing::resultFieldsOf;
+using vrel::expectations::resultFieldsOf;
 
 std::vector<const Form*> allForms() {
     return {&mainWindowForm(), &helpWindowForm(), &aboutWindowForm()};
@@ -119,29 +119,49 @@ TEST(FormsTest, AccessibleNamesComeFromTheTables) {
 
 TEST(FormsTest, InitialTextsAndSpellRows) {
     const Form& form = mainWindowForm();
-    for (const InputField& input : kInputFields)
-        EXPECT_EQ(at(form, input.field).text, input.initialText) << input.field;
-    for (const Spell& spell : kSpells) {
+    std::map<std::string, std::string> texts;
+    for (const Control& control : form.controls) {
+        if (isField(control.kind))
+            texts.emplace(control.name, control.text);
+    }
+    EXPECT_EQ(texts, expectations::initialFieldTexts());
+    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
         const Control& name = at(form, spell.nameField);
-        EXPECT_EQ(name.text, spell.displayName);
-        EXPECT_EQ(name.tooltip, spell.tooltipName);
-        const Rgb colour = spell.colour == SpellColour::Red ? Rgb{255, 0, 0} : Rgb{0, 128, 0};
-        EXPECT_EQ(name.textColour, colour);
-        for (std::string_view result : {spell.minimumField, spell.maximumField}) {
-            EXPECT_EQ(at(form, result).text, "0");
-            EXPECT_EQ(at(form, result).parent, name.parent) << result;
-            EXPECT_EQ(at(form, result).rect.top, name.rect.top) << result;
-        }
-        EXPECT_EQ(name.rect.top, 40 + 21 * (spell.row - 1)) << spell.nameField;
+        EXPECT_EQ(name.tooltip, spell.tooltip) << spell.nameField;
+        const Rgb colour{static_cast<std::uint8_t>(spell.colour >> 16),
+                         static_cast<std::uint8_t>(spell.colour >> 8),
+                         static_cast<std::uint8_t>(spell.colour)};
+        EXPECT_EQ(name.textColour, colour) << spell.nameField;
     }
     // Tooltips and colours are the spell names' only.
     for (const Control& control : form.controls) {
-        const bool spellName = std::any_of(kSpells.begin(), kSpells.end(), [&](const Spell& s) {
-            return s.nameField == control.name;
-        });
+        const bool spellName =
+            std::any_of(expectations::kSpellRows.begin(), expectations::kSpellRows.end(),
+                        [&](const expectations::SpellRow& s) { return s.nameField == control.name; });
         EXPECT_EQ(!control.tooltip.empty(), spellName) << control.name;
         EXPECT_EQ(control.textColour.has_value(), spellName) << control.name;
     }
+}
+
+// Every control of the main window in its container, at its designed place, in its font.
+TEST(FormsTest, ControlsAtTheirDesignedPlaces) {
+    const Form& form = mainWindowForm();
+    const auto places = expectations::mainWindowPlaces();
+    EXPECT_EQ(places.size(), form.controls.size());
+    for (const expectations::DesignedPlace& place : places) {
+        const Control& control = at(form, place.control);
+        EXPECT_EQ(control.parent, place.container) << place.control;
+        EXPECT_EQ(control.rect.left, place.rect.left) << place.control;
+        EXPECT_EQ(control.rect.top, place.rect.top) << place.control;
+        if (control.kind != ControlKind::Label) {
+            EXPECT_EQ(control.rect.width, place.rect.width) << place.control;
+            EXPECT_EQ(control.rect.height, place.rect.height) << place.control;
+        }
+        EXPECT_EQ(control.font.pixelHeight, place.fontHeight) << place.control;
+    }
+    const expectations::WindowRow& window = expectations::windowRow("Vrel");
+    EXPECT_EQ(form.outer, (Rect{window.outer.left, window.outer.top, window.outer.width,
+                                window.outer.height}));
 }
 
 // Every container comes before what it holds, and every control lies inside its container.
@@ -155,9 +175,8 @@ TEST(FormsTest, ControlsLieInsideTheirGroups) {
                 const Rect client{0, 0, parent->second.width, parent->second.height};
                 EXPECT_TRUE(client.contains(control.rect)) << control.name;
             } else {
-                EXPECT_TRUE(
-                    Rect(0, 0, form->outer.width, form->outer.height).contains(control.rect))
-                    << form->name << ' ' << control.name;
+                const Rect window{0, 0, form->outer.width, form->outer.height};
+                EXPECT_TRUE(window.contains(control.rect)) << form->name << ' ' << control.name;
             }
             if (control.kind == ControlKind::Group)
                 containers[control.name] = control.rect;
@@ -185,43 +204,14 @@ TEST(FormsTest, NoTwoControlsOfAContainerOverlap) {
     }
 }
 
-std::vector<std::string> edits(std::initializer_list<int> numbers) {
-    std::vector<std::string> names;
-    for (int number : numbers) names.push_back("Edit" + std::to_string(number));
-    return names;
-}
-
-std::vector<std::string> editRange(int first, int last, std::set<int> except = {}) {
-    std::vector<std::string> names;
-    for (int number = first; number <= last; ++number) {
-        if (!except.count(number))
-            names.push_back("Edit" + std::to_string(number));
-    }
-    return names;
-}
-
 TEST(FormsTest, TabOrder) {
-    std::vector<std::string> expected;
-    const auto append = [&expected](const std::vector<std::string>& names) {
-        expected.insert(expected.end(), names.begin(), names.end());
-    };
-    append(edits({1, 2, 6, 7, 111, 112}));
-    append(edits({15, 16, 17, 19, 20, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}));
-    expected.push_back("Button1");
-    append(editRange(3, 14, {6, 7}));  // Fire
-    append(editRange(35, 56));
-    append(editRange(57, 85));                 // Water
-    append(editRange(86, 106, {100}));         // Air
-    append(edits({100, 107, 108, 109, 110}));  // Light
-    append(edits({113, 114, 115, 126, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125}));
-    append(editRange(127, 140));  // Necromancy
-    expected.push_back("Button14");
-    expected.push_back("Button15");
-    append(editRange(141, 145));  // Arcane last
-
     const std::vector<std::string_view> sequence = tabSequence(mainWindowForm());
-    EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.end()), expected);
-    EXPECT_EQ(mainWindowForm().initialFocus, "Edit1");
+    EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.end()),
+              expectations::tabStopNames());
+    EXPECT_EQ(mainWindowForm().initialFocus, expectations::kInitialFocus);
+    // Each stop lies in the container the order takes it in.
+    for (const expectations::TabStop& stop : expectations::kTabStops)
+        EXPECT_EQ(at(mainWindowForm(), stop.control).parent, stop.container) << stop.control;
 
     for (const Form* form : {&helpWindowForm(), &aboutWindowForm()})
         EXPECT_TRUE(tabSequence(*form).empty()) << form->name;
@@ -504,12 +494,12 @@ TEST_F(FailureCarrierTest, AllSchoolsRunEndsAtTheFailingSchool) {
     fields.setText("Edit22", "0");
     click(degat);
     EXPECT_EQ(reports, std::vector<std::string>{"Division par zéro en virgule flottante."});
-    EXPECT_EQ(written(), resultFieldsOf({School::Arcane, School::Fire}));
+    EXPECT_EQ(written(), resultFieldsOf({"Arcane", "Fire"}));
 
     fields.setText("Edit22", "100");
     click(degat);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(written().size(), 2 * kSpellCount);
+    EXPECT_EQ(written(), expectations::allResultFields());
 }
 
 // What the reporter is given: the kind, the text with the full-stop rule, and where the typed

@@ -5,9 +5,11 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "calc/failure.h"
+#include "tests/expectations/results.h"
 
 namespace vrel {
 namespace {
@@ -46,26 +48,10 @@ struct SpellCase {
 };
 
 TEST(Formulas, DefaultInputsGiveTheTableColumns) {
-    const struct {
-        std::string_view name;
-        Damage expected;
-    } defaults[] = {
-        {"Fire dart", {8, 24}},       {"Flaming Arrow", {18, 45}},   {"Fire Bolt", {33, 77}},
-        {"Fireball", {39, 90}},       {"Flame Wave", {55, 125}},     {"Rain of Fire", {71, 159}},
-        {"Flare", {68, 125}},         {"Firestorm", {100, 221}},     {"Inferno", {93, 168}},
-        {"Meteor", {129, 285}},       {"Ice shard", {15, 35}},       {"Freeze", {23, 42}},
-        {"Ice Bolt", {34, 72}},       {"Ice Ball", {56, 116}},       {"Glacier", {67, 138}},
-        {"Ice Storm", {78, 160}},     {"Blizzard", {76, 127}},       {"Avalanche", {98, 198}},
-        {"Tsunami", {97, 161}},       {"Dust devil", {8, 23}},       {"Lightning Bolt", {14, 39}},
-        {"Call Lightning", {22, 58}}, {"Chain Lightning", {25, 65}}, {"Tornado", {71, 214}},
-        {"Hurricane", {79, 237}},     {"Stone Shard", {13, 21}},     {"Shatter", {28, 32}},
-        {"Earthquake", {75, 103}},    {"Boulders", {104, 140}},      {"Turn undead", {17, 23}},
-        {"Lesser Drain", {11, 23}},   {"Drain life", {18, 36}},      {"Greater Drain", {32, 59}},
-        {"Soulsteal", {50, 93}},      {"Mana Burst", {35, 60}},
-    };
-    static_assert(std::size(defaults) == kSpellCount);
-    for (const auto& row : defaults) {
-        EXPECT_EQ(damageOf(row.name, kDefaultStatistics, 100, 100), row.expected) << row.name;
+    for (const expectations::SpellRow& row : expectations::kSpellRows) {
+        const Damage damage = damageOf(row.displayName, kDefaultStatistics, 100, 100);
+        EXPECT_EQ(std::to_string(damage.minimum), row.defaultMinimum) << row.displayName;
+        EXPECT_EQ(std::to_string(damage.maximum), row.defaultMaximum) << row.displayName;
     }
 }
 

@@ -55,8 +55,8 @@ TEST(IntegerText, RejectsEverythingElse) {
         "   ",
         "25 ",
         "\t25",
-        "\xC2\xA0"
-        "25",  // a non-breaking space is not skipped
+        ("\xC2\xA0"
+         "25"),  // a non-breaking space is not skipped
         "1.5",
         "1e3",
         "2147483648",

@@ -16,12 +16,12 @@
 #include "forms/main_window_form.h"
 #include "forms/menu.h"
 #include "forms/school_run_buttons.h"
-#include "tests/result_fields.h"
+#include "tests/expectations/lookups.h"
 
 namespace vrel::forms {
 namespace {
 
-using testing::resultFieldsOf;
+using expectations::resultFieldsOf;
 
 // The window's fields: a plain store that remembers which fields were written.
 class RecordingFields final : public FieldAccess {
@@ -64,38 +64,31 @@ class PlainWindow : public MainWindowHandlers<PlainWindow, std::string> {
 
 // Each hidden "Degat" button runs the school of the group it lies in, and no other.
 TEST(MainWindowHandlersTest, EachRunButtonRunsItsGroupsSchool) {
-    const struct {
-        const char* button;
-        School school;
-    } cases[] = {
-        {"Button2", School::Fire},   {"Button5", School::Water},       {"Button7", School::Air},
-        {"Button11", School::Earth}, {"Button13", School::Necromancy}, {"Button9", School::Light},
-    };
-    for (const auto& c : cases) {
+    for (const expectations::SchoolRunRow& run : expectations::kSchoolRuns) {
         PlainWindow window;
-        window.click(c.button);
-        EXPECT_EQ(window.store.written, resultFieldsOf({c.school})) << c.button;
-        EXPECT_TRUE(window.done.empty()) << c.button;
+        window.click(run.button);
+        EXPECT_EQ(window.store.written, resultFieldsOf({run.school})) << run.button;
+        EXPECT_TRUE(window.done.empty()) << run.button;
     }
 }
 
 TEST(MainWindowHandlersTest, DegatRunsArcaneThenStartsEverySchoolInOrder) {
     PlainWindow window;
     window.click("Button15");
-    EXPECT_EQ(window.done, (std::vector<std::string>{"start Button2", "start Button5",
-                                                     "start Button7", "start Button11",
-                                                     "start Button13", "start Button9"}));
-    EXPECT_EQ(window.store.written,
-              resultFieldsOf({School::Arcane, School::Fire, School::Water, School::Air,
-                              School::Earth, School::Necromancy, School::Light}));
+    std::vector<std::string> started;
+    for (const expectations::SchoolRunRow& run : expectations::kSchoolRuns)
+        started.push_back("start " + std::string(run.button));
+    EXPECT_EQ(window.done, started);
+    EXPECT_EQ(window.store.written, expectations::allResultFields());
 }
 
 TEST(MainWindowHandlersTest, HelpButtonsShowTheirMessages) {
     PlainWindow window;
     window.click("Button14");
     window.click("Button1");
-    EXPECT_EQ(window.done, (std::vector<std::string>{"message " + std::string(kColourLegend),
-                                                     "message " + std::string(kPowerHelp)}));
+    EXPECT_EQ(window.done,
+              (std::vector<std::string>{"message " + std::string(expectations::kColourLegend),
+                                        "message " + std::string(expectations::kPowerHelp)}));
 }
 
 TEST(MainWindowHandlersTest, MenuHandlersCloseAndShowTheModalWindows) {

@@ -6,12 +6,26 @@
 #include <vector>
 
 #include "calc/failure.h"
-#include "tests/result_fields.h"
+#include "tests/expectations/lookups.h"
 
 namespace vrel {
 namespace {
 
-using testing::resultFieldsOf;
+using expectations::resultFieldsOf;
+
+// The school's name as the expectations write it.
+std::string_view schoolNameOf(School school) {
+    switch (school) {
+        case School::Fire: return "Fire";
+        case School::Water: return "Water";
+        case School::Air: return "Air";
+        case School::Earth: return "Earth";
+        case School::Light: return "Light";
+        case School::Necromancy: return "Necromancy";
+        case School::Arcane: return "Arcane";
+    }
+    return "";
+}
 
 // A field store that remembers the texts it started from, so a test can ask what a run changed.
 class RunTest : public ::testing::Test {
@@ -20,20 +34,16 @@ class RunTest : public ::testing::Test {
 
     // Marks every result field, so a changed field shows even when its new text is "0".
     void markResults() {
-        for (const Spell& spell : kSpells) {
-            fields.setText(spell.minimumField, "old");
-            fields.setText(spell.maximumField, "old");
-        }
+        for (const std::string& field : expectations::allResultFields())
+            fields.setText(field, "old");
         before = fields;
     }
 
     std::set<std::string> changedResults() const {
         std::set<std::string> changed;
-        for (const Spell& spell : kSpells) {
-            for (std::string_view field : {spell.minimumField, spell.maximumField}) {
-                if (fields.text(field) != before.text(field))
-                    changed.emplace(field);
-            }
+        for (const std::string& field : expectations::allResultFields()) {
+            if (fields.text(field) != before.text(field))
+                changed.insert(field);
         }
         return changed;
     }
@@ -55,23 +65,17 @@ class RunTest : public ::testing::Test {
 TEST_F(RunTest, DefaultsFillEveryResultField) {
     markResults();
     EXPECT_EQ(runAllAndReport(), "");
-    EXPECT_EQ(changedResults().size(), 2 * kSpellCount);
-    EXPECT_EQ(fields.text("Edit36"), "8");
-    EXPECT_EQ(fields.text("Edit47"), "24");
-    EXPECT_EQ(fields.text("Edit107"), "17");
-    EXPECT_EQ(fields.text("Edit110"), "23");
-    EXPECT_EQ(fields.text("Edit142"), "35");
-    EXPECT_EQ(fields.text("Edit145"), "60");
+    for (const expectations::SpellRow& row : expectations::kSpellRows) {
+        EXPECT_EQ(fields.text(row.minimumField), row.defaultMinimum) << row.displayName;
+        EXPECT_EQ(fields.text(row.maximumField), row.defaultMaximum) << row.displayName;
+    }
 }
 
 TEST_F(RunTest, StartsInInitialState) {
-    for (const InputField& input : kInputFields) {
-        EXPECT_EQ(fields.text(input.field), input.initialText);
-    }
-    for (const Spell& spell : kSpells) {
-        EXPECT_EQ(fields.text(spell.minimumField), "0");
-        EXPECT_EQ(fields.text(spell.maximumField), "0");
-    }
+    for (const expectations::InputRow& input : expectations::kInputRows)
+        EXPECT_EQ(fields.text(input.field), input.initialText) << input.field;
+    for (const std::string& field : expectations::allResultFields())
+        EXPECT_EQ(fields.text(field), expectations::kResultInitialText) << field;
 }
 
 TEST_F(RunTest, RunningTwiceGivesTheSameTexts) {
@@ -79,10 +83,8 @@ TEST_F(RunTest, RunningTwiceGivesTheSameTexts) {
     const FieldStore first = fields;
     markResults();
     runAllSchools(fields);
-    for (const Spell& spell : kSpells) {
-        EXPECT_EQ(fields.text(spell.minimumField), first.text(spell.minimumField));
-        EXPECT_EQ(fields.text(spell.maximumField), first.text(spell.maximumField));
-    }
+    for (const std::string& field : expectations::allResultFields())
+        EXPECT_EQ(fields.text(field), first.text(field)) << field;
 }
 
 TEST_F(RunTest, WisdomReachesOnlyAirEarthAndLight) {
@@ -90,98 +92,35 @@ TEST_F(RunTest, WisdomReachesOnlyAirEarthAndLight) {
     before = fields;
     set("Edit2", "90");
     runAllSchools(fields);
-    EXPECT_EQ(changedResults(), resultFieldsOf({School::Air, School::Earth, School::Light}));
+    EXPECT_EQ(changedResults(), resultFieldsOf({"Air", "Earth", "Light"}));
 }
 
-// Each failure: the inputs, the schools whose fields change, and the message shown.
-struct FailureCase {
-    const char* name;
-    std::vector<std::pair<std::string_view, std::string_view>> inputs;
-    std::set<std::string> written;
-    std::string shown;
-};
-
-const std::string kDivisionByZero = "Division par zéro en virgule flottante.";
-const std::string kInvalidOperation = "Opération en virgule flottante incorrecte.";
-
-void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RunFailureTest : public RunTest, public ::testing::WithParamInterface<FailureCase> {};
+class RunFailureTest : public RunTest,
+                       public ::testing::WithParamInterface<expectations::RunFailureRow> {};
 
 TEST_P(RunFailureTest, StopsAtTheFirstFailureAndKeepsEarlierResults) {
-    const FailureCase& c = GetParam();
-    for (const auto& [field, text] : c.inputs) set(field, text);
+    const expectations::RunFailureRow& failure = GetParam();
+    for (const expectations::TypedInput& input : expectations::typedInputsOf(failure))
+        set(input.field, input.text);
     markResults();
-    EXPECT_EQ(runAllAndReport(), c.shown);
-    EXPECT_EQ(changedResults(), c.written);
+    EXPECT_EQ(runAllAndReport(), failure.message);
+    EXPECT_EQ(changedResults(), expectations::writtenFieldsOf(failure));
+    if (!failure.partlyWrittenField.empty()) {
+        EXPECT_EQ(fields.text(failure.partlyWrittenField), failure.partlyWrittenText);
+    }
 }
 
-const std::set<std::string> kAllButLight = resultFieldsOf(
-    {School::Arcane, School::Fire, School::Water, School::Air, School::Earth, School::Necromancy});
-
-INSTANTIATE_TEST_SUITE_P(
-    AllSchools, RunFailureTest,
-    ::testing::Values(
-        FailureCase{"IntelligenceNotANumber",
-                    {{"Edit1", "abc"}},
-                    {},
-                    "'abc' n'est pas une valeur entière correcte."},
-        FailureCase{"EmptyLevel",
-                    {{"Edit112", ""}},
-                    kAllButLight,
-                    "'' n'est pas une valeur entière correcte."},
-        FailureCase{"WisdomReadBeforeIntelligenceInAir",
-                    {{"Edit2", "sagesse"}},
-                    resultFieldsOf({School::Arcane, School::Fire, School::Water}),
-                    "'sagesse' n'est pas une valeur entière correcte."},
-        FailureCase{"WaterResistanceZero",
-                    {{"Edit22", "0"}},
-                    resultFieldsOf({School::Arcane, School::Fire}),
-                    kDivisionByZero},
-        FailureCase{"WaterPowerAndResistanceZero",
-                    {{"Edit21", "0"}, {"Edit22", "0"}},
-                    resultFieldsOf({School::Arcane, School::Fire}),
-                    kInvalidOperation},
-        FailureCase{"WaterResistanceReadBeforeItsPowerFails",
-                    {{"Edit21", "x"}, {"Edit22", "0"}},
-                    resultFieldsOf({School::Arcane, School::Fire}),
-                    "'x' n'est pas une valeur entière correcte."},
-        FailureCase{"LevelMinusTen", {{"Edit112", "-10"}}, kAllButLight, kDivisionByZero},
-        FailureCase{"LevelWrapsToZero", {{"Edit112", "2147483638"}}, kAllButLight, kDivisionByZero},
-        FailureCase{"LightRatioBeforeLevelDivisor",
-                    {{"Edit30", "0"}, {"Edit31", "0"}, {"Edit112", "-10"}},
-                    kAllButLight,
-                    kInvalidOperation},
-        FailureCase{"LightMaximumBeyondSixtyFourBits",
-                    {{"Edit2", "2147483536"}, {"Edit112", "-9"}, {"Edit30", "64"}, {"Edit31", "1"}},
-                    [] {
-                        auto written = kAllButLight;
-                        written.emplace("Edit107");
-                        return written;
-                    }(),
-                    kInvalidOperation}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(RunTest, LightMinimumIsShownInFullBeforeTheMaximumFails) {
-    set("Edit2", "2147483536");
-    set("Edit112", "-9");
-    set("Edit30", "64");
-    set("Edit31", "1");
-    markResults();
-    runAllAndReport();
-    EXPECT_EQ(fields.text("Edit107"), "9223372036854750720");
-    EXPECT_EQ(fields.text("Edit110"), "old");
-}
+INSTANTIATE_TEST_SUITE_P(AllSchools, RunFailureTest,
+                         ::testing::ValuesIn(expectations::kRunFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RunTest, NextRunAfterAFailureGivesFreshResults) {
     set("Edit22", "0");
-    EXPECT_EQ(runAllAndReport(), kDivisionByZero);
+    EXPECT_EQ(runAllAndReport(), expectations::kDivisionByZero);
     set("Edit22", "100");
     markResults();
     EXPECT_EQ(runAllAndReport(), "");
-    EXPECT_EQ(changedResults().size(), 2 * kSpellCount);
+    EXPECT_EQ(changedResults(), expectations::allResultFields());
 }
 
 TEST_F(RunTest, SchoolRunsStartThroughTheHookInOrder) {
@@ -190,7 +129,12 @@ TEST_F(RunTest, SchoolRunsStartThroughTheHookInOrder) {
         started.push_back(school);
         runSchool(school, fields);
     });
-    EXPECT_EQ(started, std::vector<School>(kAllSchoolsRunOrder.begin(), kAllSchoolsRunOrder.end()));
+    std::vector<std::string_view> names;
+    for (School school : started) names.push_back(schoolNameOf(school));
+    std::vector<std::string_view> expected;
+    for (const expectations::SchoolRunRow& run : expectations::kSchoolRuns)
+        expected.push_back(run.school);
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(RunTest, FailureInAStartedRunEndsTheAllSchoolsRun) {
@@ -204,7 +148,7 @@ TEST_F(RunTest, FailureInAStartedRunEndsTheAllSchoolsRun) {
                                }),
                  Failure);
     EXPECT_EQ(started, (std::vector<School>{School::Fire, School::Water}));
-    EXPECT_EQ(changedResults(), resultFieldsOf({School::Arcane, School::Fire}));
+    EXPECT_EQ(changedResults(), resultFieldsOf({"Arcane", "Fire"}));
 }
 
 TEST_F(RunTest, HexadecimalAndSignedInputsReachTheFormulas) {

@@ -10,11 +10,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/qt/patience.h"
+
 namespace vrel::qt::testing {
 
 // Calls open, which must show a modal window and return when it closes; while it is open, calls
 // inspect on it, then closes it (a message box by Escape, any other window by close()).
-// Returns false if no modal window came within two seconds.
+// Returns false if no modal window came within the patience.
 inline bool whileModal(const std::function<void()>& open,
                        const std::function<void(QWidget&)>& inspect) {
     bool seen = false;
@@ -25,7 +27,7 @@ inline bool whileModal(const std::function<void()>& open,
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
-            if (waited.elapsed() > 2000)
+            if (waited.elapsed() > patienceMs())
                 poll.stop();
             return;
         }

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/expectations/lookups.h"
 #include "ui/qt/program_style.h"
+#include "ui/qt/qt_text.h"
 #include "ui/qt/start_up.h"
 
 using namespace vrel::qt;
@@ -43,12 +45,16 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     QCOMPARE(program->vrel.windowTitle(), QStringLiteral("Vrel Thaumix"));
     QCOMPARE(program->vrel.focusWidget()->objectName(), QStringLiteral("Edit1"));
 
+    // Hidden and not framed yet, their outer rectangles are their client areas.
+    for (const QWidget* form : {static_cast<QWidget*>(&program->form6),
+                                static_cast<QWidget*>(&program->form5)}) {
+        const auto& designed = vrel::expectations::windowRow(form->objectName().toStdString());
+        QCOMPARE(form->windowTitle(), vrel::qt::toQString(designed.caption));
+        QCOMPARE(form->geometry(), QRect(designed.outer.left, designed.outer.top,
+                                         designed.outer.width, designed.outer.height));
+    }
     QCOMPARE(program->form6.objectName(), QStringLiteral("Form6"));
-    QCOMPARE(program->form6.windowTitle(), QStringLiteral("Aide"));
-    QCOMPARE(program->form6.geometry(), QRect(403, 284, 321, 243));
     QCOMPARE(program->form5.objectName(), QStringLiteral("Form5"));
-    QCOMPARE(program->form5.windowTitle(), QStringLiteral("Copyright"));
-    QCOMPARE(program->form5.geometry(), QRect(403, 329, 321, 179));
     for (const StaticForm* form :
          {static_cast<StaticForm*>(&program->form5), static_cast<StaticForm*>(&program->form6)}) {
         QVERIFY(!form->isVisible());

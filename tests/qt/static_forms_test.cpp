@@ -12,7 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <span>
+#include <string>
 
+#include "tests/expectations/main_window.h"
 #include "forms/form.h"
 #include "tests/qt/modal.h"
 #include "ui/qt/qt_text.h"
@@ -48,7 +51,7 @@ void StaticFormsTest::init() {
     program_->vrel.handlers().setReporter([](const vrel::forms::FailureReport&) {});
     program_->vrel.show();
     program_->vrel.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->vrel));
+    QVERIFY(QTest::qWaitForWindowActive(&program_->vrel, vrel::qt::testing::patienceMs()));
 }
 
 void StaticFormsTest::cleanup() {
@@ -73,23 +76,17 @@ void StaticFormsTest::labelsShowTheirTexts_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char* window, const char* label, QPoint place, const char* text) {
-        QTest::addRow("%s %s", window, label)
-            << QString::fromLatin1(window) << QString::fromLatin1(label) << place
-            << QString::fromUtf8(text);
+    const auto rows = [](const char* window, std::span<const vrel::expectations::ControlRow> table) {
+        for (const vrel::expectations::ControlRow& control : table) {
+            if (!control.name.starts_with("Label") || control.text.empty())
+                continue;  // a tile, or a text of the program's own
+            QTest::addRow("%s %s", window, std::string(control.name).c_str())
+                << QString::fromLatin1(window) << toQString(control.name)
+                << QPoint(control.rect.left, control.rect.top) << toQString(control.text);
+        }
     };
-    row("Form6", "Label1", {88, 0}, " - Vrel Thaumix - ");
-    row("Form6", "Label2", {24, 32}, "Ce logiciel permet de calculer avec exactitude");
-    row("Form6", "Label3", {11, 56}, "Les degats que font les sorts.Les degats infligés");
-    row("Form6", "Label4", {32, 80}, "Par les sorts qui ne passe pas la CA sont");
-    row("Form6", "Label5", {32, 104}, "Calculés sans celle-ci car elle est differente");
-    row("Form6", "Label6", {29, 128}, "Pour chaque monstre.Il vous faudra donc");
-    row("Form6", "Label7", {37, 152}, "Faire le calcul vous meme qui consiste a");
-    row("Form6", "Label8", {32, 176}, "Soustraire au degat la CA de l'adversaire.");
-    row("Form5", "Label1", {0, 0}, " - Vrel Thaumix - ");
-    row("Form5", "Label2", {36, 36}, "Premier Logiciel de calcul des degats");
-    row("Form5", "Label3", {90, 64}, "Infligés par les sorts");
-    row("Form5", "Label5", {120, 120}, "Version 1.0");
+    rows("Form6", vrel::expectations::kHelpWindowControls);
+    rows("Form5", vrel::expectations::kAboutWindowControls);
 }
 
 void StaticFormsTest::labelsShowTheirTexts() {
@@ -135,7 +132,7 @@ void StaticFormsTest::everyLineLiesOnTheParchmentAtTheDesignedSize() {
     for (StaticForm* window :
          {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, vrel::qt::testing::patienceMs()));
         const QRect parchment(0, 0, 2 * (vrel::forms::kTileSize - 1) + vrel::forms::kTileSize,
                               window->surface().height());
         for (QLabel* label : window->surface().findChildren<QLabel*>()) {
@@ -157,7 +154,7 @@ void StaticFormsTest::tilesShowTheParchmentUnscaledUnderTheLabels() {
     for (StaticForm* window :
          {static_cast<StaticForm*>(&program_->form5), static_cast<StaticForm*>(&program_->form6)}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, vrel::qt::testing::patienceMs()));
         const QImage surface = window->surface().grab().toImage();
         int tiles = 0;
         for (QLabel* tile : window->surface().findChildren<QLabel*>(
@@ -187,7 +184,7 @@ void StaticFormsTest::tilesShowTheParchmentUnscaledUnderTheLabels() {
 void StaticFormsTest::aboutTitleSpansTheClientWidthCentred() {
     StaticForm& about = program_->form5;
     about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QTest::qWaitForWindowExposed(&about, vrel::qt::testing::patienceMs()));
     for (const int width : {321, 500}) {
         about.resize(width, about.height());
         QCoreApplication::processEvents();
@@ -202,7 +199,7 @@ void StaticFormsTest::aboutTitleSpansTheClientWidthCentred() {
 void StaticFormsTest::scrollsWhenMadeTooSmall() {
     StaticForm& help = program_->form6;
     help.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(QTest::qWaitForWindowExposed(&help, vrel::qt::testing::patienceMs()));
     help.resize(150, 100);
     QCoreApplication::processEvents();
     auto* scroller = help.findChild<QScrollArea*>();

@@ -69,7 +69,7 @@ void ToolkitTest::messageBoxIsPressedByEnterAndEscape() {
     QCOMPARE(box.buttons().size(), 1);
     QCOMPARE(box.buttons().front()->text(), QStringLiteral("OK"));
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, vrel::qt::testing::patienceMs()));
     QTest::keyClick(&box, Qt::Key(key));
     QVERIFY(!box.isVisible());
     QCOMPARE(box.clickedButton(), box.buttons().front());
@@ -108,7 +108,7 @@ void ToolkitTest::ctrlCCopiesTheBox() {
     ProgramMessageBox box(QMessageBox::NoIcon, QStringLiteral("Une ligne."));
     box.setWindowTitle(QStringLiteral("Thaumix"));
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, vrel::qt::testing::patienceMs()));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("---------------------------\n"

@@ -9,14 +9,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "forms/main_window_form.h"
+#include "tests/expectations/lookups.h"
+#include "tests/qt/patience.h"
 #include "ui/qt/message_boxes.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/start_up.h"
 
 using namespace vrel::qt;
+using vrel::qt::testing::patienceMs;
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
@@ -58,32 +62,48 @@ QWidget& WindowManagerTest::window(const QString& name) const {
     return program_->form5;
 }
 
+namespace {
+
+// Returns once every correction that the window's last events have started is made: the
+// program corrects a size on a zero timer after the event, and sets the new size at once, so a
+// zero timer started now runs after it.
+void afterPendingCorrections() {
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    VREL_TRY_VERIFY(ran);
+}
+
+QRect outerOf(const QString& window) {
+    const vrel::expectations::WindowRow& row = vrel::expectations::windowRow(window.toStdString());
+    return {row.outer.left, row.outer.top, row.outer.width, row.outer.height};
+}
+
+}  // namespace
+
 void WindowManagerTest::outerSizeFollowsTheFrame_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QRect>("outer");
-    QTest::newRow("main") << "Vrel" << QRect(190, 173, 778, 452);
-    QTest::newRow("Aide") << "Form6" << QRect(403, 284, 321, 243);
-    QTest::newRow("Copyright") << "Form5" << QRect(403, 329, 321, 179);
+    for (const vrel::expectations::WindowRow& row : vrel::expectations::kWindows)
+        QTest::newRow(std::string(row.caption).c_str()) << toQString(row.objectName);
 }
 
 void WindowManagerTest::outerSizeFollowsTheFrame() {
     QFETCH(QString, window);
-    QFETCH(QRect, outer);
+    const QRect outer = outerOf(window);
     QWidget& shown = this->window(window);
     shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
     // The window manager has framed it: there is a title bar above the client area.
-    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
-    QTRY_COMPARE(shown.frameGeometry(), outer);
+    VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    VREL_TRY_COMPARE(shown.frameGeometry(), outer);
     QVERIFY(shown.geometry().height() < outer.height());
 
     // Shown again, it keeps its place and size.
     const QSize client = shown.size();
     shown.hide();
     shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
-    QTRY_COMPARE(shown.frameGeometry(), outer);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
+    VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    VREL_TRY_COMPARE(shown.frameGeometry(), outer);
     QCOMPARE(shown.size(), client);
 }
 
@@ -97,18 +117,22 @@ void WindowManagerTest::userResizeStays() {
     QFETCH(QString, window);
     QWidget& shown = this->window(window);
     shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QTRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
+    // Framed, and corrected to its designed outer size: the program's own resizing is done.
+    VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    VREL_TRY_COMPARE(shown.frameGeometry().size(), outerOf(window).size());
     const QSize chosen(500, 200);
     shown.resize(chosen);
-    QTRY_COMPARE(shown.size(), chosen);
-    QTest::qWait(300);  // nothing corrects it afterwards
-    QCOMPARE(shown.size(), chosen);
+    VREL_TRY_COMPARE(shown.size(), chosen);
+    afterPendingCorrections();
+    QCOMPARE(shown.size(), chosen);  // nothing corrected it
+
+    // Shown again, the frame comes back: the program sees it change and still keeps the size.
     shown.hide();
     shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
+    VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
+    afterPendingCorrections();
     QCOMPARE(shown.size(), chosen);
 }
 
@@ -117,10 +141,10 @@ void WindowManagerTest::longMessageScrollsInsideABoxThatFitsTheScreen() {
     while (text.size() < 40000) text += QStringLiteral("mot ");
     ProgramMessageBox box(QMessageBox::Critical, text);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTRY_VERIFY(box.geometry().top() > box.frameGeometry().top());
+    QVERIFY(QTest::qWaitForWindowExposed(&box, patienceMs()));
+    VREL_TRY_VERIFY(box.geometry().top() > box.frameGeometry().top());
     const QRect screen = box.screen()->availableGeometry();
-    QTRY_VERIFY2(screen.contains(box.frameGeometry()),
+    VREL_TRY_VERIFY2(screen.contains(box.frameGeometry()),
                  qPrintable(QStringLiteral("%1 x %2 at %3, %4")
                                 .arg(box.frameGeometry().width())
                                 .arg(box.frameGeometry().height())
@@ -135,7 +159,7 @@ void WindowManagerTest::longMessageScrollsInsideABoxThatFitsTheScreen() {
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-    QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(text + u'\n'));
+    VREL_TRY_VERIFY(QGuiApplication::clipboard()->text().contains(text + u'\n'));
     QTest::keyClick(&box, Qt::Key_Return);
     QVERIFY(!box.isVisible());
 }
@@ -145,7 +169,7 @@ void WindowManagerTest::helpMessageWrapsAtHalfTheScreenWidth() {
     const QString help = toQString(vrel::forms::kPowerHelp);
     ProgramMessageBox box(QMessageBox::NoIcon, help);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, patienceMs()));
     const int half = box.screen()->availableGeometry().width() / 2;
     QCOMPARE(half, 512);
     int widestWord = 0;

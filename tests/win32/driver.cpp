@@ -1,5 +1,6 @@
 #include "tests/win32/driver.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "ui/win32/form_window.h"
@@ -10,7 +11,6 @@ namespace vrel::win32::testing {
 
 namespace {
 
-constexpr DWORD kPatienceMs = 2000;
 
 LPARAM keyData(WORD key, bool release) {
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
@@ -67,7 +67,7 @@ void CALLBACK onWatchTimer(HWND, UINT, UINT_PTR, DWORD) {
         return;
     HWND modal = findModal(watch->owner);
     if (modal == nullptr) {
-        if (GetTickCount() - watch->started > kPatienceMs) {
+        if (GetTickCount() - watch->started > patienceMs()) {
             KillTimer(nullptr, watch->timer);
             watch->timer = 0;
         }
@@ -89,6 +89,15 @@ void CALLBACK onWatchTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 }  // namespace
+
+DWORD patienceMs() {
+    static const DWORD patience = [] {
+        const char* asked = std::getenv("VREL_TEST_PATIENCE_MS");
+        const long value = asked != nullptr ? std::strtol(asked, nullptr, 10) : 0;
+        return value > 0 ? static_cast<DWORD>(value) : DWORD{5000};
+    }();
+    return patience;
+}
 
 Quit processPending() {
     Quit quit;
@@ -115,7 +124,7 @@ void processFor(int milliseconds) {
 bool processUntil(const std::function<bool()>& done) {
     const DWORD start = GetTickCount();
     while (!done()) {
-        if (GetTickCount() - start > kPatienceMs)
+        if (GetTickCount() - start > patienceMs())
             return done();
         processPending();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);

@@ -13,6 +13,11 @@
 
 namespace vrel::win32::testing {
 
+// How long a wait for something that must happen may last: a few seconds unless
+// VREL_TEST_PATIENCE_MS raises it (a loaded machine, wine starting slowly). Every wait of the
+// suite ends as soon as its condition holds; the patience only bounds a failing one.
+DWORD patienceMs();
+
 // Handles every message waiting, through the program's loop; a WM_QUIT among them (a main
 // window destroyed by a test) is dropped. Returns whether there was one, and its exit code.
 struct Quit {
@@ -21,10 +26,10 @@ struct Quit {
 };
 Quit processPending();
 
-// Processes messages for the given time.
+// Processes messages for the given time. Not for deciding a test: for pictures of the windows.
 void processFor(int milliseconds);
 
-// Processes messages until done() holds or two seconds have gone; returns done().
+// Processes messages until done() holds or the patience has gone; returns done().
 bool processUntil(const std::function<bool()>& done);
 
 // A key pressed and released on the window that has the focus, posted as the keyboard would
@@ -66,7 +71,7 @@ bool isMessageBox(HWND window);
 // Calls open, which must show a modal window owned by owner (a message box, or one of the
 // program's windows) and return when it closes. While it is open, calls inspect on it, then
 // closes it: a message box by Escape, another window by its close box. Returns false if no such
-// window came within two seconds.
+// window came within the patience.
 bool whileModal(HWND owner, const std::function<void()>& open,
                 const std::function<void(HWND modal)>& inspect);
 

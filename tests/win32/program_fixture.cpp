@@ -2,9 +2,27 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32::testing {
+
+int expectedDpi() {
+    const char* wanted = std::getenv("VREL_EXPECTED_DPI");
+    return wanted != nullptr ? std::atoi(wanted) : 96;
+}
+
+int atExpectedDensity(int designed) {
+    return designed * expectedDpi() / 96;
+}
+
+RECT atExpectedDensity(const expectations::DesignedRect& designed) {
+    const int left = atExpectedDensity(designed.left);
+    const int top = atExpectedDensity(designed.top);
+    return {left, top, left + atExpectedDensity(designed.width),
+            top + atExpectedDensity(designed.height)};
+}
 
 void ProgramTest::makeProgram() {
     INITCOMMONCONTROLSEX controls{};

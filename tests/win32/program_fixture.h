@@ -12,11 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/win32/driver.h"
 #include "forms/menu.h"
+#include "tests/expectations/main_window.h"
+#include "tests/win32/driver.h"
 #include "ui/win32/start_up.h"
 
 namespace vrel::win32::testing {
+
+// The screen density that the run was started at: VREL_EXPECTED_DPI, 96 unless set.
+int expectedDpi();
+// A designed length, or rectangle (as left, top, right, bottom), at that density: exactly the
+// designed one at 96 dots per inch, exactly twice it at 192.
+int atExpectedDensity(int designed);
+RECT atExpectedDensity(const expectations::DesignedRect& designed);
 
 class ProgramTest : public ::testing::Test {
   protected:

@@ -2,11 +2,8 @@
 // once at 96 dots per inch with the other tests and once more with wine's LogPixels at 192, with
 // VREL_EXPECTED_DPI=192 so that a setting that did not take cannot pass for a scaled run.
 
-#include <cstdlib>
-
-#include "forms/main_window_form.h"
+#include "tests/expectations/lookups.h"
 #include "tests/win32/program_fixture.h"
-#include "forms/static_window_forms.h"
 
 using namespace vrel;
 using namespace vrel::win32;
@@ -14,44 +11,45 @@ using namespace vrel::win32::testing;
 
 class Scaling : public ProgramTest {
   protected:
-    static int expectedDpi() {
-        const char* wanted = std::getenv("VREL_EXPECTED_DPI");
-        return wanted != nullptr ? std::atoi(wanted) : 96;
-    }
-    static int scaled(int design) { return design * expectedDpi() / 96; }
-
-    void expectScaled(const FormWindow& window) {
-        const forms::Form& form = window.form();
+    // The window's outer rectangle, and each control's place and font, are the designed ones
+    // scaled by the density; nothing is cut.
+    void expectScaled(const FormWindow& window, std::string_view name,
+                      const std::vector<expectations::DesignedPlace>& places) {
         RECT outer{};
         GetWindowRect(window.handle(), &outer);
-        EXPECT_EQ(outer.left, scaled(form.outer.left)) << form.name;
-        EXPECT_EQ(outer.top, scaled(form.outer.top)) << form.name;
-        EXPECT_EQ(outer.right - outer.left, scaled(form.outer.width)) << form.name;
-        EXPECT_EQ(outer.bottom - outer.top, scaled(form.outer.height)) << form.name;
+        const RECT designedOuter = atExpectedDensity(expectations::windowRow(name).outer);
+        EXPECT_TRUE(EqualRect(&outer, &designedOuter))
+            << name << ": " << outer.left << ", " << outer.top << ", " << outer.right << ", "
+            << outer.bottom;
         RECT client{};
         GetClientRect(window.handle(), &client);
-        for (const forms::Control& control : form.controls) {
-            HWND handle = window.control(control.name);
+        for (const expectations::DesignedPlace& designed : places) {
+            const std::string where = std::string(name) + ' ' + std::string(designed.control);
+            HWND handle = window.control(designed.control);
+            ASSERT_NE(handle, nullptr) << where;
             const RECT place = placeInParent(handle);
-            EXPECT_EQ(place.left, scaled(control.rect.left)) << form.name << ' ' << control.name;
-            EXPECT_EQ(place.top, scaled(control.rect.top)) << form.name << ' ' << control.name;
-            if (control.kind != forms::ControlKind::Label) {
-                EXPECT_EQ(place.right - place.left, scaled(control.rect.width)) << control.name;
-                EXPECT_EQ(place.bottom - place.top, scaled(control.rect.height)) << control.name;
+            const RECT expected = atExpectedDensity(designed.rect);
+            EXPECT_EQ(place.left, expected.left) << where;
+            EXPECT_EQ(place.top, expected.top) << where;
+            const bool sizedToText = designed.rect.width == 0 ||
+                                     designed.control.starts_with("Label");
+            if (!sizedToText) {
+                EXPECT_EQ(place.right, expected.right) << where;
+                EXPECT_EQ(place.bottom, expected.bottom) << where;
             }
             LOGFONTW font{};
             GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font,
                        &font);
-            EXPECT_EQ(font.lfHeight, -scaled(control.font.pixelHeight)) << control.name;
+            EXPECT_EQ(font.lfHeight, -atExpectedDensity(designed.fontHeight)) << where;
             // Nothing cut: every window-level control lies inside the client area at the
             // window's own size.
-            if (control.parent.empty() && control.dock == forms::Dock::None) {
-                EXPECT_LE(place.right, client.right) << form.name << ' ' << control.name;
-                EXPECT_LE(place.bottom, client.bottom) << form.name << ' ' << control.name;
+            if (designed.container.empty()) {
+                EXPECT_LE(place.right, client.right) << where;
+                EXPECT_LE(place.bottom, client.bottom) << where;
             }
         }
         EXPECT_EQ(GetWindowLongPtrW(window.handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0)
-            << form.name;
+            << name;
     }
 };
 
@@ -63,19 +61,19 @@ TEST_F(Scaling, TheScreensDensityIsTheOneAskedFor) {
 }
 
 TEST_F(Scaling, EveryRectangleAndFontOfTheMainWindow) {
-    expectScaled(program_->vrel);
+    expectScaled(program_->vrel, "Vrel", expectations::mainWindowPlaces());
 }
 
 TEST_F(Scaling, EveryRectangleAndFontOfTheHelpAndAboutWindows) {
     ShowWindow(program_->form6.handle(), SW_SHOWNOACTIVATE);
     ShowWindow(program_->form5.handle(), SW_SHOWNOACTIVATE);
     processPending();
-    expectScaled(program_->form6);
-    expectScaled(program_->form5);
+    expectScaled(program_->form6, "Form6", expectations::staticWindowPlaces("Form6"));
+    expectScaled(program_->form5, "Form5", expectations::staticWindowPlaces("Form5"));
 }
 
 TEST_F(Scaling, EverySpellNameStillFitsItsField) {
-    for (const Spell& spell : kSpells) {
+    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
         HWND field = program_->vrel.control(spell.nameField);
         HDC dc = GetDC(field);
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));

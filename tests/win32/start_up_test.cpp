@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cwctype>
+#include <string>
+#include <utility>
 
 #include "forms/application_title.h"
 #include "ui/win32/message_boxes.h"
@@ -129,6 +131,30 @@ HWND colourLegendButton(HWND window) {
     return search.found;
 }
 
+// A copy of the program, started: ended if it still runs and removed, however the test ends.
+class StartedCopy {
+  public:
+    explicit StartedCopy(std::wstring path) : path_(std::move(path)) {}
+    StartedCopy(const StartedCopy&) = delete;
+    StartedCopy& operator=(const StartedCopy&) = delete;
+    ~StartedCopy() {
+        if (process.hProcess != nullptr) {
+            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process.hProcess, 1);
+            WaitForSingleObject(process.hProcess, patienceMs());  // its file is free once it ends
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+        DeleteFileW(path_.c_str());
+    }
+    const std::wstring& path() const { return path_; }
+
+    PROCESS_INFORMATION process{};
+
+  private:
+    std::wstring path_;
+};
+
 }  // namespace
 
 // The program itself, started as the system starts a program: copied under another name, which
@@ -140,18 +166,18 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
         GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
-    const std::wstring copy = std::wstring(folder) + L"SPELLS.EXE";
-    ASSERT_TRUE(CopyFileW(toWide(program).c_str(), copy.c_str(), FALSE)) << program;
+    StartedCopy copy(std::wstring(folder) + L"SPELLS.EXE");
+    ASSERT_TRUE(CopyFileW(toWide(program).c_str(), copy.path().c_str(), FALSE)) << program;
 
     STARTUPINFOW start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESHOWWINDOW;
     start.wShowWindow = SW_SHOWMAXIMIZED;
-    PROCESS_INFORMATION started{};
-    std::wstring commandLine = L"\"" + copy + L"\"";
-    ASSERT_TRUE(CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+    PROCESS_INFORMATION& started = copy.process;
+    std::wstring commandLine = L"\"" + copy.path() + L"\"";
+    ASSERT_TRUE(CreateProcessW(copy.path().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                                nullptr, nullptr, &start, &started));
-    WaitForInputIdle(started.hProcess, 10000);
+    WaitForInputIdle(started.hProcess, patienceMs());
     HWND window = nullptr;
     EXPECT_TRUE(processUntil([&] {
         window = windowOfProcess(started.dwProcessId, L"TVrel");
@@ -175,13 +201,8 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
         }
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    EXPECT_EQ(WaitForSingleObject(started.hProcess, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(started.hProcess, patienceMs()), WAIT_OBJECT_0);
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(started.hProcess, &code);
     EXPECT_EQ(code, 0u);
-    if (code == STILL_ACTIVE)
-        TerminateProcess(started.hProcess, 1);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    DeleteFileW(copy.c_str());
 }

@@ -3,11 +3,13 @@
 // between showings.
 
 #include <algorithm>
+#include <span>
 
 #include "ui/win32/form_fonts.h"
 #include "forms/main_window_form.h"
 #include "tests/win32/program_fixture.h"
 #include "forms/static_window_forms.h"
+#include "tests/expectations/lookups.h"
 #include "ui/win32/wide_text.h"
 
 using namespace vrel;
@@ -63,6 +65,21 @@ COLORREF shownAt(HWND window, POINT at) {
     return colour;
 }
 
+// Whether the screen shows what window's own device context holds, at a few points spread over
+// its client area.
+bool screenShows(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC own = GetDC(window);
+    bool same = true;
+    for (const int x : {client.right / 8, client.right / 2, client.right * 7 / 8}) {
+        for (const int y : {client.bottom / 8, client.bottom / 2, client.bottom * 7 / 8})
+            same = same && GetPixel(own, x, y) == shownAt(window, {x, y});
+    }
+    ReleaseDC(window, own);
+    return same;
+}
+
 }  // namespace
 
 class StaticFormsTest : public ProgramTest {
@@ -78,7 +95,11 @@ class StaticFormsTest : public ProgramTest {
                                                         : forms::MenuCommand::ShowAboutWindow;
         ASSERT_TRUE(whileOpenFromMenu(command, [&](HWND modal) {
             EXPECT_EQ(modal, shown.handle());
-            processFor(100);  // painted
+            // Painted, children included, before anything reads the screen: the window holds
+            // the paint on return, and the screen shows it once the system has copied it there.
+            RedrawWindow(modal, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            EXPECT_TRUE(processUntil([&] { return screenShows(shown.surface()); }));
             inspect(modal);
         }));
     }
@@ -87,19 +108,23 @@ class StaticFormsTest : public ProgramTest {
     }
 };
 
-TEST_F(StaticFormsTest, LabelsShowTheirTextsWhereTheFormPutsThem) {
+TEST_F(StaticFormsTest, LabelsAndTilesShowWhereTheyAreDesigned) {
     for (const forms::Form* form : forms()) {
         StaticForm& shown = window(*form);
-        const Scale scale = shown.scale();
-        for (const forms::Control& control : form->controls) {
-            HWND label = shown.control(control.name);
-            ASSERT_NE(label, nullptr) << control.name;
-            EXPECT_EQ(GetParent(label), shown.surface());
-            const RECT place = placeInParent(label);
-            EXPECT_EQ(place.left, scale(control.rect.left)) << form->name << ' ' << control.name;
-            EXPECT_EQ(place.top, scale(control.rect.top)) << form->name << ' ' << control.name;
-            if (control.kind == forms::ControlKind::Label) {
-                EXPECT_EQ(utf8TextOf(label), control.text) << control.name;
+        const std::string_view name = &shown == &program_->form6 ? "Form6" : "Form5";
+        const auto& table = name == "Form6" ? expectations::kHelpWindowControls
+                                            : std::span<const expectations::ControlRow>(
+                                                  expectations::kAboutWindowControls);
+        for (const expectations::ControlRow& designed : table) {
+            const std::string where = std::string(name) + ' ' + std::string(designed.name);
+            HWND control = shown.control(designed.name);
+            ASSERT_NE(control, nullptr) << where;
+            EXPECT_EQ(GetParent(control), shown.surface()) << where;
+            const RECT place = placeInParent(control);
+            EXPECT_EQ(place.left, atExpectedDensity(designed.rect.left)) << where;
+            EXPECT_EQ(place.top, atExpectedDensity(designed.rect.top)) << where;
+            if (!designed.text.empty()) {
+                EXPECT_EQ(utf8TextOf(control), designed.text) << where;
             }
         }
     }
@@ -256,7 +281,7 @@ TEST_F(StaticFormsTest, ScrollsWhenMadeTooSmall) {
         EXPECT_LE(last.bottom, client.bottom);
     });
     // At its own size it needs no bar.
-    const RECT designed = scale.rect(forms::helpWindowForm().outer);
+    const RECT designed = atExpectedDensity(expectations::windowRow("Form6").outer);
     SetWindowPos(help.handle(), nullptr, 0, 0, designed.right - designed.left,
                  designed.bottom - designed.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(GetWindowLongPtrW(help.handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
@@ -275,7 +300,9 @@ TEST_F(StaticFormsTest, MainWindowTakesNoInputWhileOneIsOpen) {
         press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
         press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
         SendInput(2, press, sizeof(INPUT));
-        processFor(200);
+        // The input is queued by the time SendInput returns: handled, or dropped, once the
+        // queue holds no mouse button message.
+        EXPECT_TRUE(processUntil([] { return HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) == 0; }));
     };
     for (int time = 0; time < 2; ++time) {
         std::string whileOpen;
@@ -286,7 +313,8 @@ TEST_F(StaticFormsTest, MainWindowTakesNoInputWhileOneIsOpen) {
         EXPECT_EQ(whileOpen, "0");
     }
     clickOnScreen();
-    EXPECT_EQ(text("Edit142"), "35");
+    const expectations::SpellRow& manaBurst = expectations::spellRowNamed("Mana Burst");
+    EXPECT_TRUE(processUntil([&] { return text(manaBurst.minimumField) == manaBurst.defaultMinimum; }));
 }
 
 // Alt+F4, as the user types it, closes the window as its close box does: hidden, the main window

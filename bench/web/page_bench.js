@@ -1,0 +1,250 @@
+// Benchmarks of the web edition's page in Chromium, each beside its least counterpart in the same
+// run, the two taking turns:
+//   - load to interactive (Edit1 focused, its text selected), from 127.0.0.1 with nothing cached
+//     and no service worker, beside a least page with the same title and one input, focused and
+//     selected the same way;
+//   - "Degat" until its 70 result fields are written, beside 70 bare writes of the same texts
+//     into the same fields' values;
+//   - the bytes of a first visit, gzipped, in all and by kind: the page's own requests, and those
+//     of its service worker filling its cache.
+// Prints the medians and their ratios. Times come from the page's own clock, which Chromium
+// makes fine-grained for a cross-origin isolated page; the server here isolates both pages.
+//   node bench/web/page_bench.js SITE_FOLDER [RUNS]   (default 25 loads and 400 runs of each)
+'use strict';
+
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { launch } = require('../../tests/web/harness');
+
+const kinds = {
+  '.html': 'page', '.js': 'script', '.css': 'style', '.json': 'forms', '.wasm': 'core',
+  '.woff2': 'fonts', '.png': 'images', '.svg': 'images', '.webmanifest': 'manifest',
+  '.txt': 'licences',
+};
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.json': 'application/json', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
+};
+
+const leastPage = `<!doctype html>
+<html lang="fr">
+<head><meta charset="utf-8"><title>Vrel Thaumix</title></head>
+<body>
+<input id="Vrel.Edit1" value="25">
+<script>
+  const field = document.getElementById('Vrel.Edit1');
+  field.focus();
+  field.select();
+  document.documentElement.dataset.ready = 'true';
+</script>
+</body>
+</html>
+`;
+
+// A static server as a host would be: gzip where the browser takes it, validators so that an
+// unchanged file is not sent twice, and the headers that isolate the page. Counts the gzipped
+// bytes of every body it sends, by path.
+function serve(roots) {
+  const sent = [];
+  const cache = new Map();
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    const [mount, root] = Object.entries(roots).find(([prefix]) => url.pathname.startsWith(prefix));
+    const relative = decodeURIComponent(url.pathname.slice(mount.length)) || 'index.html';
+    const file = path.resolve(root, relative);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    if (!cache.has(file)) {
+      const body = fs.readFileSync(file);
+      cache.set(file, {
+        gzipped: zlib.gzipSync(body, { level: 9 }),
+        tag: `"${crypto.createHash('sha256').update(body).digest('hex').slice(0, 16)}"`,
+      });
+    }
+    const { gzipped, tag } = cache.get(file);
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+      ETag: tag,
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (!/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      throw new Error('the browser did not take gzip');
+    }
+    sent.push({ path: url.pathname, bytes: gzipped.length });
+    response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' }).end(gzipped);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}`,
+    sent,
+    close: () => new Promise((done) => {
+      server.closeAllConnections();
+      server.close(done);
+    }),
+  })));
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// The page's clock when html[data-ready] is set, with the focus and selection then.
+function watchInteractive() {
+  new MutationObserver((_, observer) => {
+    if (!document.documentElement || !document.documentElement.hasAttribute('data-ready')) return;
+    observer.disconnect();
+    const field = document.activeElement;
+    window.vrelInteractive = {
+      at: performance.now(),
+      isolated: window.crossOriginIsolated,
+      edit1Selected: field instanceof HTMLInputElement && field.id === 'Vrel.Edit1' &&
+        field.selectionStart === 0 && field.selectionEnd === field.value.length,
+    };
+  }).observe(document, { attributes: true, attributeFilter: ['data-ready'], subtree: true });
+}
+
+async function loadToInteractive(context, url) {
+  const page = await context.newPage();
+  await page.addInitScript(watchInteractive);
+  await page.goto(url);
+  await page.waitForFunction(() => window.vrelInteractive);
+  const interactive = await page.evaluate(() => window.vrelInteractive);
+  await page.close();
+  if (!interactive.edit1Selected || !interactive.isolated) {
+    throw new Error(`${url}: not interactive as measured (${JSON.stringify(interactive)})`);
+  }
+  return interactive.at;
+}
+
+// Degat and the bare writes taking turns in one page, every result reset between runs.
+function degatAndBareWrites(runs) {
+  const names = [...document.querySelectorAll('#Vrel input[readonly]')]
+    .map((field) => field.id).filter((id) => id !== 'Vrel.Edit1');
+  const button = document.getElementById('Vrel.Button15');
+  const before = new Map(names.map((id) => [id, document.getElementById(id).value]));
+  button.click();
+  const written = names.filter((id) => document.getElementById(id).value !== before.get(id));
+  const fields = written.map((id) => document.getElementById(id));
+  const texts = fields.map((field) => field.value);
+  const degat = [];
+  const bare = [];
+  for (let run = 0; run < 2 * runs; ++run) {
+    for (const field of fields) field.value = '0';
+    const start = performance.now();
+    if (run % 2 === 0) {
+      button.click();
+      degat.push(performance.now() - start);
+    } else {
+      for (let i = 0; i < fields.length; ++i) fields[i].value = texts[i];
+      bare.push(performance.now() - start);
+    }
+  }
+  return { written: fields.length, degat, bare, boxes: document.querySelectorAll('dialog[open]').length };
+}
+
+function bytesByKind(sent) {
+  const byKind = {};
+  for (const { path: file, bytes } of sent) {
+    const kind = kinds[path.extname(file === '/' ? '/index.html' : file)] || 'other';
+    byKind[kind] = (byKind[kind] || 0) + bytes;
+  }
+  return byKind;
+}
+
+const total = (sent) => sent.reduce((sum, { bytes }) => sum + bytes, 0);
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+// The bytes of a first visit: the page loaded in a fresh profile, then its worker installed.
+async function firstVisit(server, serviceWorkers) {
+  const browser = await launch({ serviceWorkers });
+  try {
+    server.sent.length = 0;
+    const page = await browser.context.newPage();
+    await page.goto(`${server.url}/`);
+    await page.waitForSelector('html[data-ready]', { state: 'attached' });
+    if (serviceWorkers === 'allow') {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    }
+    return [...server.sent];
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const [siteArgument, runsArgument] = process.argv.slice(2);
+  if (!siteArgument || !fs.existsSync(path.join(siteArgument, 'index.html'))) {
+    console.error('usage: node bench/web/page_bench.js SITE_FOLDER [RUNS]');
+    process.exit(2);
+  }
+  const loads = Number(runsArgument || 25);
+  const degatRuns = 16 * loads;
+  const least = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-least-page-'));
+  fs.writeFileSync(path.join(least, 'index.html'), leastPage);
+  const server = await serve({ '/least/': least, '/': path.resolve(siteArgument) });
+  try {
+    const browser = await launch({ serviceWorkers: 'block' });
+    const pageLoads = [];
+    const leastLoads = [];
+    let runs;
+    try {
+      // Once each first, unmeasured: the browser's own start-up is no page's cost.
+      await loadToInteractive(browser.context, `${server.url}/`);
+      await loadToInteractive(browser.context, `${server.url}/least/`);
+      for (let run = 0; run < loads; ++run) {
+        pageLoads.push(await loadToInteractive(browser.context, `${server.url}/`));
+        leastLoads.push(await loadToInteractive(browser.context, `${server.url}/least/`));
+      }
+      const page = await browser.context.newPage();
+      await page.goto(`${server.url}/`);
+      await page.waitForSelector('html[data-ready]', { state: 'attached' });
+      runs = await page.evaluate(degatAndBareWrites, degatRuns);
+      await page.close();
+    } finally {
+      await browser.close();
+    }
+    if (runs.written !== 70 || runs.boxes !== 0) {
+      throw new Error(`"Degat" wrote ${runs.written} fields and opened ${runs.boxes} boxes`);
+    }
+    const pageOnly = await firstVisit(server, 'block');
+    const withWorker = await firstVisit(server, 'allow');
+
+    const loadRatio = median(pageLoads) / median(leastLoads);
+    const degatRatio = median(runs.degat) / median(runs.bare);
+    const visit = total(withWorker);
+    console.log(`load to interactive, median of ${loads}: page ${median(pageLoads).toFixed(1)} ms, ` +
+      `least page ${median(leastLoads).toFixed(1)} ms, ratio ${loadRatio.toFixed(2)} (aim: at most 1.5)`);
+    console.log(`"Degat" until its 70 fields are written, median of ${degatRuns}: ` +
+      `${(1000 * median(runs.degat)).toFixed(0)} us; 70 bare writes: ` +
+      `${(1000 * median(runs.bare)).toFixed(0)} us; ratio ${degatRatio.toFixed(2)} (aim: at most 2)`);
+    console.log(`first visit, gzipped bodies: ${kib(visit)} (aim: at most 100 KiB), of which the ` +
+      `page's own requests ${kib(total(pageOnly))} and its service worker's ` +
+      `${kib(visit - total(pageOnly))}`);
+    const byKind = bytesByKind(withWorker);
+    console.log('  by kind: ' + Object.entries(byKind).sort(([, a], [, b]) => b - a)
+      .map(([kind, bytes]) => `${kind} ${kib(bytes)}`).join(', '));
+  } finally {
+    await server.close();
+    fs.rmSync(least, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,102 @@
+// What the page must show, taken from the project's tables of expectations, written once in
+// tests/expectations/ from the program's own tables of fields, results, messages and Tab order,
+// and printed as JSON by write_expectations (VREL_EXPECTATIONS names that file). None of it comes
+// from the code under test.
+'use strict';
+
+const fs = require('node:fs');
+
+const file = process.env.VREL_EXPECTATIONS;
+if (!file) throw new Error('VREL_EXPECTATIONS must name the JSON that write_expectations prints');
+const table = JSON.parse(fs.readFileSync(file, 'utf8'));
+
+const cssColour = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+
+const initialInputs = Object.fromEntries(table.inputRows.map((row) => [row.field, row.initialText]));
+
+// Each spell row: its school, name field, display name, tooltip, colour as CSS computes it,
+// whether it passes the armour class (red), its result fields and its results at the initial
+// inputs.
+const spellRows = table.spellRows.map((row) => ({
+  school: row.school, nameField: row.nameField, name: row.displayName, tooltip: row.tooltip,
+  colour: cssColour(row.colour), red: row.colour.toUpperCase() === '#FF0000',
+  minimumField: row.minimumField, maximumField: row.maximumField,
+  minimum: row.defaultMinimum, maximum: row.defaultMaximum,
+}));
+
+const resultFields = spellRows.flatMap((row) => [row.minimumField, row.maximumField]);
+
+function resultFieldsOf(...schools) {
+  return spellRows.filter((row) => schools.includes(row.school))
+    .flatMap((row) => [row.minimumField, row.maximumField]);
+}
+
+const defaultResults = Object.fromEntries(spellRows.flatMap((row) => [
+  [row.minimumField, row.minimum], [row.maximumField, row.maximum]]));
+
+// Failures in the middle of the all-schools run: the inputs changed, the result fields that the
+// run writes before it stops (then: a field of a row cut short, with its text), the one box.
+const failures = table.runFailures.map((failure) => ({
+  name: failure.name,
+  inputs: Object.fromEntries(failure.typed.map((input) => [input.field, input.text])),
+  written: [...resultFieldsOf(...failure.writtenSchools),
+    ...(failure.partlyWrittenField ? [failure.partlyWrittenField] : [])],
+  then: failure.partlyWrittenField ? { [failure.partlyWrittenField]: failure.partlyWrittenText } : {},
+  shown: failure.message,
+}));
+
+// The keyboard's order through the main window, from its first stop, and round again.
+const tabOrder = table.tabStops.map((stop) => stop.control);
+
+const hiddenButtons = table.resultGroups.flatMap((group) => [group.runButton, group.helpButton])
+  .filter((name) => name !== '');
+const schoolRunButtons = table.schoolRuns.map((run) => run.button);
+
+// Places and sizes, in pixels of the form, of every visible control with a designed size,
+// relative to its container's top-left.
+const placed = (name, parent, rect, top = rect.top) => ({ name, parent, left: rect.left, top,
+  width: rect.width, height: rect.height });
+const places = [
+  ...table.windowControls.filter((control) => control.rect.width > 0)
+    .map((control) => placed(control.name, '', control.rect)),
+  ...table.statsRows.flatMap((row) => [
+    placed(row.headingField, 'GroupBox1', table.statsColumns.heading, row.top),
+    placed(row.valueField, 'GroupBox1', table.statsColumns.value, row.top)]),
+  ...table.powerHeadings.map((control) => placed(control.name, 'GroupBox2', control.rect)),
+  ...table.powerRows.flatMap((row) => [
+    placed(row.schoolField, 'GroupBox2', table.powerColumns.school, row.top),
+    placed(row.powerField, 'GroupBox2', table.powerColumns.power, row.top),
+    placed(row.resistanceField, 'GroupBox2', table.powerColumns.resistance, row.top)]),
+  ...table.resultGroups.flatMap((group) => {
+    const grid = table.resultGrid;
+    const rowTop = (row) => grid.spellName.top + grid.rowPitch * (row - 1);
+    return [
+      placed(group.minimumHeading, group.groupBox, grid.minimumHeading),
+      placed(group.maximumHeading, group.groupBox, grid.maximumHeading),
+      ...table.spellRows.filter((spell) => spell.school === group.school).flatMap((spell) => [
+        placed(spell.nameField, group.groupBox, grid.spellName, rowTop(spell.row)),
+        placed(spell.minimumField, group.groupBox, grid.minimum, rowTop(spell.row)),
+        placed(spell.maximumField, group.groupBox, grid.maximum, rowTop(spell.row))]),
+    ];
+  }),
+];
+
+const helpLines = table.helpWindowControls.filter((control) => control.name.startsWith('Label'))
+  .map((control) => control.text);
+const aboutTitle = table.aboutWindowControls.find((control) => control.name === 'Label1').text;
+const staticWindowSizes = Object.fromEntries(table.windows.slice(1)
+  .map((window) => [window.objectName, [window.outer.width, window.outer.height]]));
+
+const messageOf = (button) => table.helpButtons.find((row) => row.button === button).message;
+const colourLegend = messageOf('Button14');
+const powerHelp = messageOf('Button1');
+
+// The title of the boxes: the title rule's, for the page's program Thaumix.wasm.
+const boxTitle = 'Thaumix';
+const mainCaption = table.windows[0].caption;
+
+module.exports = {
+  initialInputs, spellRows, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
+  hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes, schoolRunButtons, colourLegend,
+  powerHelp, boxTitle, mainCaption,
+};

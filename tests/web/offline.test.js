@@ -1,0 +1,271 @@
+// The page on its own, in Chromium: it asks for nothing beyond its own files and stores nothing
+// but its worker's cache, keeps to its Content-Security-Policy, loads and computes with no
+// network after a first visit, gives way to a new version, and works as the single file opened
+// from disk.
+//   VREL_PYTHON  the Python that runs the build's scripts (default python3)
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { describe, it, before, after } = require('node:test');
+const {
+  patience, siteFolder, singleFile, serve, launch, openPage, field, fieldTexts,
+} = require('./harness');
+const { startNetworkSink } = require('./network_sink');
+const expected = require('./expectations');
+
+const buildOffline = path.join(__dirname, '..', '..', 'ui', 'web', 'offline', 'build_offline.py');
+const cachePrefix = 'vrel-thaumix-';
+
+// A copy of the built site that a test may change, as a new version of the page would.
+function copyOfSite() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-web-site-'));
+  fs.cpSync(siteFolder(), copy, { recursive: true });
+  return copy;
+}
+
+// Records what the page reports breaking its policy, from before its first script runs.
+async function recordPolicyViolations(page) {
+  await page.addInitScript(() => {
+    window.vrelViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.vrelViolations.push(`${event.effectiveDirective} ${event.blockedURI}`);
+    });
+  });
+}
+
+// Resolves once condition() resolves to true, polling; fails after the harness's patience.
+async function waitUntil(condition, what) {
+  const end = Date.now() + patience;
+  while (!(await condition())) {
+    if (Date.now() > end) throw new Error(`still waiting for ${what} after ${patience} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The page controlled by its service worker, whose cache is then complete.
+async function waitForServiceWorker(page) {
+  await waitUntil(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
+    'the service worker');
+}
+
+// Every request of the browser's pages and workers for anything but what own() accepts.
+function recordForeignRequests(context, own) {
+  const foreign = [];
+  context.on('request', (request) => {
+    const url = request.url();
+    if (!own(url) && !url.startsWith('data:') && !url.startsWith('blob:')) foreign.push(url);
+  });
+  return foreign;
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+async function runAllSchools(page) {
+  await field(page, 'Button15').click();
+  return fieldTexts(page, expected.resultFields);
+}
+
+// Degat at the initial inputs, a failure's box, and the Help and About windows (the parchment,
+// the script font): all that the page may ask for in use.
+async function useEverything(page) {
+  assert.deepEqual(await runAllSchools(page), expected.defaultResults);
+  await field(page, 'Edit1').fill('abc');
+  await field(page, 'Button15').click();
+  await page.waitForSelector('dialog.box[open]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('dialog.box[open]', { state: 'detached' });
+  for (const item of ['CopyRight1', 'Copyright2']) {
+    await page.click('#N1');
+    await page.click(`[id="${item}"]`);
+    await page.waitForSelector('dialog.static-window[open]');
+    await page.evaluate(() => document.fonts.ready);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('dialog.static-window[open]', { state: 'detached' });
+  }
+}
+
+// Whether a script the page does not carry runs: it must not.
+const injectedScriptRuns = (page) => page.evaluate(() => {
+  const script = document.createElement('script');
+  script.textContent = 'window.vrelInjected = true;';
+  document.head.append(script);
+  return window.vrelInjected === true;
+});
+
+// The browser's own traffic (Chromium asks Google's hosts for updates and accounts, whatever its
+// flags say) goes to a sink: nothing leaves this machine, and what the pages ask for is told
+// apart by the browser's report of each request.
+describe('the page served on 127.0.0.1', () => {
+  let server;
+  let sink;
+  let browser;
+  let foreign;
+  before(async () => {
+    server = await serve(siteFolder());
+    sink = await startNetworkSink();
+    browser = await launch({ proxy: { server: sink.url, bypass: '127.0.0.1' } });
+    foreign = recordForeignRequests(browser.context, (url) => url.startsWith(server.url));
+  });
+  after(async () => {
+    await browser?.close();
+    await sink?.close();
+    await server?.close();
+  });
+
+  it('would see a page ask for another address', async () => {
+    const page = await browser.context.newPage();
+    await page.evaluate(() => fetch('http://vrel-thaumix.invalid/probe').catch(() => {}));
+    assert.deepEqual(foreign, ['http://vrel-thaumix.invalid/probe']);
+    assert.ok(sink.attempts.includes('http://vrel-thaumix.invalid/probe'));
+    await page.close();
+    foreign.length = 0;
+  });
+
+  it('asks for its own files only, stores nothing but its cache and keeps to its policy', async () => {
+    const { page, errors } = await openPage(browser.context, server.url,
+      { beforeLoad: recordPolicyViolations });
+    await waitForServiceWorker(page);
+    await useEverything(page);
+
+    assert.deepEqual(foreign, []);
+    const site = siteFolder();
+    const missing = server.requests.filter((request) => request !== '/' &&
+      !fs.existsSync(path.join(site, decodeURIComponent(request))));
+    assert.deepEqual(missing, []);
+    assert.deepEqual(await page.evaluate(async () => ({
+      local: localStorage.length,
+      session: sessionStorage.length,
+      cookie: document.cookie,
+      databases: (await indexedDB.databases()).length,
+    })), { local: 0, session: 0, cookie: '', databases: 0 });
+    const caches = await cacheNames(page);
+    assert.equal(caches.length, 1);
+    assert.ok(caches[0].startsWith(cachePrefix), caches[0]);
+
+    assert.deepEqual(await page.evaluate(() => window.vrelViolations), []);
+    assert.equal(await injectedScriptRuns(page), false);
+    assert.deepEqual(await page.evaluate(() => window.vrelViolations.map((v) => v.split(' ')[0])),
+      ['script-src-elem']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('installing the page', () => {
+  it('finds nothing in the way, the manifest naming the app after its window', async () => {
+    const server = await serve(siteFolder());
+    const browser = await launch();
+    try {
+      const { page } = await openPage(browser.context, server.url);
+      await waitForServiceWorker(page);
+      const session = await browser.context.newCDPSession(page);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const { errors, data } = await session.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.name, expected.mainCaption);
+      assert.equal(manifest.short_name, expected.boxTitle);
+      assert.equal(manifest.display, 'standalone');
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+});
+
+describe('after a first visit', () => {
+  it('loads and computes with the server stopped', async () => {
+    const server = await serve(siteFolder());
+    const browser = await launch();
+    try {
+      const { page } = await openPage(browser.context, server.url);
+      await waitForServiceWorker(page);
+      await server.close();
+
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { state: 'attached' });
+      assert.deepEqual(await fieldTexts(page, Object.keys(expected.initialInputs)),
+        expected.initialInputs);
+      assert.deepEqual(await runAllSchools(page), expected.defaultResults);
+      // What is loaded only when shown comes from the cache too: the parchment, the script font.
+      await page.click('#N1');
+      await page.click('[id="Copyright2"]');
+      await page.waitForSelector('dialog.static-window[open]');
+      assert.deepEqual(await page.evaluate(async () => {
+        await document.fonts.ready;
+        return {
+          parchment: (await fetch('parchment.png')).ok,
+          fonts: [...document.fonts].map((font) => `${font.family} ${font.status}`).sort(),
+        };
+      }), { parchment: true, fonts: ['Carlito loaded', 'Dancing Script loaded'] });
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+
+  it('gives way to a new version of the page, whose files then load', async () => {
+    const site = copyOfSite();
+    const server = await serve(site);
+    const browser = await launch();
+    try {
+      const { page } = await openPage(browser.context, server.url);
+      await waitForServiceWorker(page);
+      const [first] = await cacheNames(page);
+
+      const marker = '/* a later version */';
+      fs.appendFileSync(path.join(site, 'page.css'), `\n${marker}\n`);
+      execFileSync(process.env.VREL_PYTHON || 'python3',
+        [buildOffline, 'service-worker', site, 'later']);
+      // The reload shows the version in the cache, and has the browser find the new worker.
+      await page.reload();
+      await waitUntil(async () => {
+        const names = await cacheNames(page);
+        return names.length === 1 && names[0] !== first;
+      }, 'the new version in place of the old');
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { state: 'attached' });
+      const [second] = await cacheNames(page);
+      assert.ok(second.startsWith(cachePrefix), second);
+      assert.ok((await page.evaluate(async () => (await fetch('page.css')).text())).includes(marker));
+      assert.deepEqual(await runAllSchools(page), expected.defaultResults);
+    } finally {
+      await browser.close();
+      await server.close();
+      fs.rmSync(site, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('the single file opened from disk', () => {
+  it('computes, asks for nothing and keeps to its policy', async () => {
+    const sink = await startNetworkSink();
+    const browser = await launch({ proxy: { server: sink.url } });
+    try {
+      const url = pathToFileURL(singleFile()).href;
+      const foreign = recordForeignRequests(browser.context, (request) => request === url);
+      const page = await browser.context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error));
+      await recordPolicyViolations(page);
+      await page.goto(url);
+      await page.waitForSelector('html[data-ready]', { state: 'attached' });
+      assert.equal(await page.title(), expected.mainCaption);
+      await useEverything(page);
+
+      assert.deepEqual(foreign, []);
+      assert.deepEqual(await page.evaluate(() => window.vrelViolations), []);
+      assert.equal(await injectedScriptRuns(page), false);
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+      await sink.close();
+    }
+  });
+});

@@ -1,0 +1,113 @@
+// The main window under wine: its fields when it opens, and what "Degat" writes into them.
+
+#include "tests/win32/main_window_fixture.h"
+
+using namespace vrel;
+using namespace vrel::win32;
+using namespace vrel::win32::testing;
+
+namespace {
+
+BOOL CALLBACK collectEdit(HWND child, LPARAM found) {
+    if (classOf(child) == L"Edit")
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithInitialTexts) {
+    const expectations::WindowRow& designed = expectations::windowRow("Vrel");
+    EXPECT_EQ(utf8TextOf(mainWindow()), designed.caption);
+    EXPECT_EQ(toUtf8(classOf(mainWindow())), designed.className);
+    for (const auto& [field, shown] : expectations::initialFieldTexts())
+        EXPECT_EQ(text(field), shown) << field;
+    for (const expectations::ControlRow& control : expectations::kWindowControls) {
+        if (!control.text.empty()) {
+            EXPECT_EQ(text(control.name), control.text) << control.name;
+        }
+    }
+    EXPECT_FALSE(IsWindowVisible(program_->form5.handle()));
+    EXPECT_FALSE(IsWindowVisible(program_->form6.handle()));
+}
+
+TEST_F(MainWindowTest, FieldsAreEditableOrReadOnly) {
+    const auto fields = expectations::initialFieldTexts();
+    std::set<std::string> editable;
+    for (const expectations::InputRow& input : expectations::kInputRows)
+        editable.emplace(input.field);
+    std::vector<HWND> edits;
+    EnumChildWindows(mainWindow(), collectEdit, reinterpret_cast<LPARAM>(&edits));
+    EXPECT_EQ(edits.size(), fields.size());  // no edit control beyond the designed fields
+    for (const auto& [field, shown] : fields) {
+        HWND handle = control(field);
+        EXPECT_EQ(classOf(handle), L"Edit") << field;
+        const bool readOnly = (GetWindowLongPtrW(handle, GWL_STYLE) & ES_READONLY) != 0;
+        EXPECT_NE(readOnly, editable.count(field) == 1) << field;
+    }
+
+    // A read-only field takes no typing; an editable one accepts any text.
+    SetFocus(control("Edit36"));
+    for (wchar_t typed : std::wstring(L"9")) PostMessageW(control("Edit36"), WM_CHAR, typed, 1);
+    processPending();
+    EXPECT_EQ(text("Edit36"), "0");
+    SetFocus(control("Edit2"));
+    SendMessageW(control("Edit2"), EM_SETSEL, 0, -1);
+    for (wchar_t typed : std::wstring(L"x y")) PostMessageW(control("Edit2"), WM_CHAR, typed, 1);
+    processPending();
+    EXPECT_EQ(text("Edit2"), "x y");
+}
+
+TEST_F(MainWindowTest, DegatGivesTheDefaultResults) {
+    setResultsTo("old");
+    clickDegat();
+    EXPECT_EQ(reports_, std::vector<std::string>{});
+    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
+        EXPECT_EQ(text(spell.minimumField), spell.defaultMinimum) << spell.displayName;
+        EXPECT_EQ(text(spell.maximumField), spell.defaultMaximum) << spell.displayName;
+    }
+    // Results show from their first digit.
+    EXPECT_EQ(LOWORD(SendMessageW(control("Edit36"), EM_CHARFROMPOS, 0, MAKELPARAM(2, 2))), 0);
+}
+
+TEST_F(MainWindowTest, DegatRaisesTheHiddenClicksInOrderAndKeepsTheFocus) {
+    std::vector<std::string> clicked, expected;
+    MessageSpy spy(BM_CLICK, clicked);
+    for (const expectations::SchoolRunRow& run : expectations::kSchoolRuns) {
+        spy.watch(control(run.button), std::string(run.button));
+        expected.emplace_back(run.button);
+    }
+    SetFocus(control("Button15"));
+    pressKey(VK_SPACE);
+    EXPECT_EQ(clicked, expected);
+    EXPECT_EQ(GetFocus(), control("Button15"));
+    const expectations::SpellRow& lastWritten = expectations::spellRowNamed("Turn undead");
+    EXPECT_EQ(text(lastWritten.maximumField), lastWritten.defaultMaximum);
+}
+
+TEST_F(MainWindowTest, ChangingWisdomChangesOnlyItsSchools) {
+    clickDegat();
+    std::map<std::string, std::string> first;
+    for (const std::string& field : expectations::allResultFields()) first[field] = text(field);
+    clickDegat();
+    for (const auto& [field, shown] : first) EXPECT_EQ(text(field), shown) << field;
+
+    setText("Edit2", "200");
+    clickDegat();
+    std::set<std::string> changed;
+    for (const auto& [field, shown] : first) {
+        if (text(field) != shown)
+            changed.insert(field);
+    }
+    EXPECT_EQ(changed, expectations::resultFieldsOf({"Air", "Earth", "Light"}));
+    EXPECT_EQ(reports_, std::vector<std::string>{});
+}
+
+TEST_F(MainWindowTest, HiddenButtonsAreNeverShownNorReached) {
+    for (std::string_view name : expectations::hiddenButtons()) {
+        EXPECT_FALSE(IsWindowVisible(control(name))) << name;
+        EXPECT_EQ(GetWindowLongPtrW(control(name), GWL_STYLE) & WS_TABSTOP, 0) << name;
+    }
+    for (const char* name : {"Button1", "Button14", "Button15"})
+        EXPECT_TRUE(IsWindowVisible(control(name))) << name;
+}
