@@ -1,5 +1,7 @@
 #include "forms/failure_carrier.h"
 
+#include <string_view>
+
 namespace vrel::forms {
 
 void FailureCarrier::raiseClick(const std::function<void()>& raise) {
@@ -46,6 +48,23 @@ FailureReport reportOf(const std::exception_ptr& failure) {
     }
     report.text = withFullStop(report.text);
     return report;
+}
+
+std::string shownText(const FailureReport& report) {
+    const std::string& text = report.text;
+    const auto& span = report.typedText;
+    if (!span || span->offset > text.size() || span->length > text.size() - span->offset)
+        return text;
+    static constexpr std::string_view kIsolate = "\u2068";
+    static constexpr std::string_view kEndOfIsolate = "\u2069";
+    std::string shown;
+    shown.reserve(text.size() + kIsolate.size() + kEndOfIsolate.size());
+    shown.append(text, 0, span->offset);
+    shown.append(kIsolate);
+    shown.append(text, span->offset, span->length);
+    shown.append(kEndOfIsolate);
+    shown.append(text, span->offset + span->length);
+    return shown;
 }
 
 }  // namespace vrel::forms

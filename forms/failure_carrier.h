@@ -36,6 +36,11 @@ struct FailureReport {
 // The report of failure, which must hold an exception.
 FailureReport reportOf(const std::exception_ptr& failure);
 
+// The report's text as a box shows it: the typed text, if any, between the marks of a
+// first-strong isolate (U+2068 ... U+2069), so that a right-to-left entry keeps to itself and
+// does not reorder the message around it. A span that does not lie in the text is ignored.
+std::string shownText(const FailureReport& report);
+
 class FailureCarrier {
   public:
     // Shows a failure to the user; what it throws is swallowed.

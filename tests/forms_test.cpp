@@ -544,5 +544,41 @@ TEST(FailureReportTest, CarriesKindTextAndTypedText) {
     }
 }
 
+// What a box shows: only the typed text is isolated, wherever it lies, and a span that does not
+// lie in the text leaves it as it is rather than cutting it.
+// A conversion failure's report with its typed text placed by hand. Made by a function: GCC 12
+// at -O3 takes the strings of reports braced in the table below for uninitialised.
+FailureReport typedTextAt(const char* text, TextSpan typed) {
+    FailureReport report;
+    report.kind = FailureKind::NotAnInteger;
+    report.text = text;
+    report.typedText = typed;
+    return report;
+}
+
+TEST(FailureReportTest, ShownTextIsolatesOnlyTheTypedText) {
+    const struct {
+        const char* name;
+        FailureReport report;
+        std::string shown;
+    } cases[] = {
+        {"right-to-left typed text",
+         reportOf(std::make_exception_ptr(Failure::notAnInteger("\xD9\x85\xD8\xB1 25"))),
+         "'\u2068\xD9\x85\xD8\xB1 25\u2069' n'est pas une valeur entière correcte."},
+        {"empty typed text", reportOf(std::make_exception_ptr(Failure::notAnInteger(""))),
+         "'\u2068\u2069' n'est pas une valeur entière correcte."},
+        {"typed text at both ends", typedTextAt("abc", TextSpan{0, 3}),
+         "\u2068abc\u2069"},
+        {"no typed text", reportOf(std::make_exception_ptr(Failure::divisionByZero())),
+         "Division par zéro en virgule flottante."},
+        {"span past the end", typedTextAt("abc", TextSpan{4, 0}), "abc"},
+        {"span running over the end", typedTextAt("abc", TextSpan{2, 2}), "abc"},
+        {"span of a length that wraps",
+         typedTextAt("abc", TextSpan{1, static_cast<std::size_t>(-1)}), "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownText(c.report), c.shown) << c.name;
+}
+
 }  // namespace
 }  // namespace vrel::forms

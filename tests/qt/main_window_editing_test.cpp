@@ -59,7 +59,8 @@ void MainWindowEditingTest::pasteKeepsTheFirstLine_data() {
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
     QTest::addColumn<QString>("result");
-    const QStringList ways{"Ctrl+V", "Shift+Insert", "context menu"};
+    const QStringList ways{QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+                           QStringLiteral("context menu")};
     for (const QString& how : ways) {
         const auto row = [&how](const char* name) {
             return &(QTest::addRow("%s, %s", qPrintable(how), name) << how);

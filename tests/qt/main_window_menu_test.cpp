@@ -139,7 +139,7 @@ void MainWindowMenuTest::helpMessages() {
     QCOMPARE(shownText, text);
     QCOMPARE(caption, applicationTitle());
     QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, QStringList{"OK"});
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
 }
 
 QTEST_MAIN(MainWindowMenuTest)

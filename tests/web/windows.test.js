@@ -47,15 +47,15 @@ function drawn(page, form) {
 }
 
 describe('Help and About', () => {
-  for (const spec of windows) {
-    it(`${spec.caption}: modal, twice alike, closed by Escape and the close box`, async () => {
+  for (const modalWindow of windows) {
+    it(`${modalWindow.caption}: modal, twice alike, closed by Escape and the close box`, async () => {
       const { page } = await open();
-      await showWindow(page, spec);
-      const first = await drawn(page, spec.form);
-      assert.equal(first.caption, spec.caption);
-      assert.deepEqual(first.outer.slice(2), expected.staticWindowSizes[spec.form]);
-      assert.equal(first.controls.filter((c) => c.name.startsWith('Label')).length, spec.labels);
-      assert.equal(first.controls.filter((c) => c.name.startsWith('Image')).length, spec.tiles);
+      await showWindow(page, modalWindow);
+      const first = await drawn(page, modalWindow.form);
+      assert.equal(first.caption, modalWindow.caption);
+      assert.deepEqual(first.outer.slice(2), expected.staticWindowSizes[modalWindow.form]);
+      assert.equal(first.controls.filter((c) => c.name.startsWith('Label')).length, modalWindow.labels);
+      assert.equal(first.controls.filter((c) => c.name.startsWith('Image')).length, modalWindow.tiles);
       // The main window behind takes no input while the window is open.
       await page.keyboard.type('9');
       assert.equal(await field(page, 'Edit1').inputValue(), '25');
@@ -63,34 +63,34 @@ describe('Help and About', () => {
       await page.mouse.click(degat.x + degat.width / 2, degat.y + degat.height / 2);
       assert.equal(await field(page, 'Edit36').inputValue(), '0');
       await page.keyboard.press('Escape');
-      await closedWindow(page, spec.form);
+      await closedWindow(page, modalWindow.form);
 
-      await showWindow(page, spec);
-      assert.deepEqual(await drawn(page, spec.form), first);
-      await page.click(`#${spec.form} .close-box`);
-      await closedWindow(page, spec.form);
+      await showWindow(page, modalWindow);
+      assert.deepEqual(await drawn(page, modalWindow.form), first);
+      await page.click(`#${modalWindow.form} .close-box`);
+      await closedWindow(page, modalWindow.form);
       // The main window takes input again, from where it was.
       await page.keyboard.type('7');
       assert.equal(await field(page, 'Edit1').inputValue(), '7');
       await page.close();
     });
 
-    it(`${spec.caption}: dragged by its title bar, reopens where it was left`, async () => {
+    it(`${modalWindow.caption}: dragged by its title bar, reopens where it was left`, async () => {
       const { page } = await open();
-      await showWindow(page, spec);
-      const before = await drawn(page, spec.form);
-      const title = await page.locator(`#${spec.form} .title-bar .caption`).boundingBox();
+      await showWindow(page, modalWindow);
+      const before = await drawn(page, modalWindow.form);
+      const title = await page.locator(`#${modalWindow.form} .title-bar .caption`).boundingBox();
       await page.mouse.move(title.x + 5, title.y + 5);
       await page.mouse.down();
       await page.mouse.move(title.x + 5 - 60, title.y + 5 + 30, { steps: 4 });
       await page.mouse.up();
-      const moved = await drawn(page, spec.form);
+      const moved = await drawn(page, modalWindow.form);
       assert.deepEqual(moved.outer, [before.outer[0] - 60, before.outer[1] + 30,
         before.outer[2], before.outer[3]]);
       await page.keyboard.press('Escape');
-      await closedWindow(page, spec.form);
-      await showWindow(page, spec);
-      assert.deepEqual(await drawn(page, spec.form), moved);
+      await closedWindow(page, modalWindow.form);
+      await showWindow(page, modalWindow);
+      assert.deepEqual(await drawn(page, modalWindow.form), moved);
       await page.close();
     });
   }

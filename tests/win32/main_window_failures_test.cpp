@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, FailureTest, ::testing::ValuesIn(expectatio
                          });
 
 // The program's own reporter: an error box over the main window, captioned with the title, the
-// user's text shown as typed, and the window answering again once it is closed.
+// user's text shown as typed and isolated from the French sentence (between U+2068 and U+2069,
+// so that a right-to-left text cannot reorder it), and the window answering again once it is
+// closed.
 TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
     program_->carrier.setReporter(
         [this](const forms::FailureReport& failure) { showErrorMessage(mainWindow(), failure); });
@@ -61,7 +63,8 @@ TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
             mainTookInput = IsWindowEnabled(mainWindow()) != FALSE;
         }));
     EXPECT_EQ(shown.caption, applicationTitle());
-    EXPECT_EQ(toUtf8(shown.text), "'&abc' n'est pas une valeur enti\xC3\xA8re correcte.");
+    EXPECT_EQ(toUtf8(shown.text),
+              "'\u2068&abc\u2069' n'est pas une valeur enti\xC3\xA8re correcte.");
     EXPECT_TRUE(shown.textShownAsIs);
     EXPECT_EQ(shown.iconKind, L"error");
     EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L"OK"});

@@ -13,15 +13,24 @@ int expectedDpi() {
     return wanted != nullptr ? std::atoi(wanted) : 96;
 }
 
+// Rounded to the nearest pixel, halves away from zero, as the system's MulDiv does.
+int atDensity(int designed, int dpi) {
+    const int rounded = (std::abs(designed) * dpi + 48) / 96;
+    return designed < 0 ? -rounded : rounded;
+}
+
+RECT atDensity(const expectations::DesignedRect& designed, int dpi) {
+    return {atDensity(designed.left, dpi), atDensity(designed.top, dpi),
+            atDensity(designed.left + designed.width, dpi),
+            atDensity(designed.top + designed.height, dpi)};
+}
+
 int atExpectedDensity(int designed) {
-    return designed * expectedDpi() / 96;
+    return atDensity(designed, expectedDpi());
 }
 
 RECT atExpectedDensity(const expectations::DesignedRect& designed) {
-    const int left = atExpectedDensity(designed.left);
-    const int top = atExpectedDensity(designed.top);
-    return {left, top, left + atExpectedDensity(designed.width),
-            top + atExpectedDensity(designed.height)};
+    return atDensity(designed, expectedDpi());
 }
 
 void ProgramTest::makeProgram() {

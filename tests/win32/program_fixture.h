@@ -21,10 +21,13 @@ namespace vrel::win32::testing {
 
 // The screen density that the run was started at: VREL_EXPECTED_DPI, 96 unless set.
 int expectedDpi();
-// A designed length, or rectangle (as left, top, right, bottom), at that density: exactly the
-// designed one at 96 dots per inch, exactly twice it at 192.
+// A designed length, or rectangle (as left, top, right, bottom), at that density, rounded to the
+// nearest pixel; a rectangle's edges each scaled, so that what touches at 96 dpi still touches.
 int atExpectedDensity(int designed);
 RECT atExpectedDensity(const expectations::DesignedRect& designed);
+// The same at dpi dots per inch.
+int atDensity(int designed, int dpi);
+RECT atDensity(const expectations::DesignedRect& designed, int dpi);
 
 class ProgramTest : public ::testing::Test {
   protected:

@@ -58,7 +58,14 @@ TVrel::TVrel(QWidget* parent) : QMainWindow(parent) {
 
 template <typename Sender, typename Signal>
 void TVrel::handle(Sender* sender, Signal signal, void (TVrel::*handler)()) {
-    connect(sender, signal, this, [this, handler] { handlers_.run([&] { (this->*handler)(); }); });
+    // Every handler is MainWindowHandlers' own, so it is called on that base: called through
+    // TVrel, the base's offset makes UndefinedBehaviorSanitizer take the call for one on another
+    // type.
+    using Handlers = forms::MainWindowHandlers<TVrel, QDialog>;
+    const auto own = static_cast<void (Handlers::*)()>(handler);
+    connect(sender, signal, this, [this, own] {
+        handlers_.run([&] { (static_cast<Handlers&>(*this).*own)(); });
+    });
 }
 
 void TVrel::buildMenu() {

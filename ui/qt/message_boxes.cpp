@@ -16,16 +16,7 @@
 namespace vrel::qt {
 
 QString shownFailureText(const forms::FailureReport& failure) {
-    const std::string& text = failure.text;
-    const auto& span = failure.typedText;
-    if (!span || span->offset > text.size() || span->length > text.size() - span->offset)
-        return QString::fromStdString(text);
-    const auto part = [&text](std::size_t from, std::size_t length) {
-        return QString::fromUtf8(text.data() + from, qsizetype(length));
-    };
-    const std::size_t end = span->offset + span->length;
-    return part(0, span->offset) + QChar(0x2068) + part(span->offset, span->length) +
-           QChar(0x2069) + part(end, text.size() - end);
+    return QString::fromStdString(forms::shownText(failure));
 }
 
 ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, QWidget* parent)

@@ -46,7 +46,22 @@ std::wstring familyFor(const forms::Font& font) {
 }
 
 FormFonts::~FormFonts() {
-    for (const auto& [font, handle] : fonts_) DeleteObject(handle);
+    destroy(fonts_);
+    destroy(retired_);
+}
+
+void FormFonts::destroy(Made& fonts) {
+    for (const auto& [font, handle] : fonts) DeleteObject(handle);
+    fonts.clear();
+}
+
+void FormFonts::rescale(Scale scale) {
+    if (scale.dpi == scale_.dpi)
+        return;
+    destroy(retired_);
+    retired_ = std::move(fonts_);
+    fonts_.clear();
+    scale_ = scale;
 }
 
 HFONT FormFonts::get(const forms::Font& font) {

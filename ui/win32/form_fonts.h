@@ -26,10 +26,17 @@ class FormFonts {
     FormFonts& operator=(const FormFonts&) = delete;
 
     HFONT get(const forms::Font& font);
+    // From now on, fonts at scale's density. The earlier ones stay alive until the next change
+    // of density, for the controls that still hold them until they are given the new ones.
+    void rescale(Scale scale);
 
   private:
+    using Made = std::vector<std::pair<forms::Font, HFONT>>;
+    static void destroy(Made& fonts);
+
     Scale scale_;
-    std::vector<std::pair<forms::Font, HFONT>> fonts_;
+    Made fonts_;
+    Made retired_;
 };
 
 }  // namespace vrel::win32

@@ -145,7 +145,7 @@ void FormWindow::create(const forms::Control& control) {
     }
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
-    RECT rect = scale_.rect(control.rect);
+    const RECT rect = scale_.rect(control.rect);
     const std::size_t index = placed_.size();
     HWND handle = CreateWindowExW(
         native.extendedStyle, native.className, text.c_str(),
@@ -155,6 +155,18 @@ void FormWindow::create(const forms::Control& control) {
         instance(), nullptr);
     if (handle == nullptr)
         throw std::runtime_error("a control could not be created");
+    if (control.kind == forms::ControlKind::Group)
+        SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    placed_.push_back({&control, handle, {}});
+    byName_.emplace(std::string(control.name), index);
+    place(placed_.back());
+}
+
+// Gives a control its font, margins and place at the window's density.
+void FormWindow::place(Placed& placed) {
+    const forms::Control& control = *placed.control;
+    HWND handle = placed.handle;
+    RECT rect = scale_.rect(control.rect);
     HFONT font = fonts_.get(control.font);
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (forms::isEditField(control.kind)) {
@@ -164,18 +176,27 @@ void FormWindow::create(const forms::Control& control) {
         SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                      MAKELPARAM(margin, margin));
     }
-    if (control.kind == forms::ControlKind::Group)
-        SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     if (control.kind == forms::ControlKind::Label) {
         // As large as its text in the font that draws it; its left and top edges stay.
-        const SIZE size = labelSize(handle, control, text);
+        const SIZE size = labelSize(handle, control, windowText(handle));
         rect.right = rect.left + size.cx;
         rect.bottom = rect.top + size.cy;
-        SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    placed_.push_back({&control, handle, rect});
-    byName_.emplace(std::string(control.name), index);
+    SetWindowPos(handle, nullptr, rect.left, rect.top, width(rect), height(rect),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    placed.rect = rect;
+}
+
+// The window went to a screen of another density: every control, font and the window itself
+// again at that density, the window where the system suggests, rather than stretched.
+void FormWindow::densityChanged(int dpi, const RECT& suggested) {
+    scale_ = {dpi};
+    fonts_.rescale(scale_);
+    for (Placed& placed : placed_) place(placed);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, width(suggested),
+                 height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+    layout();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 // Tab goes through a container's children from the top of their Z order down, so the Tab stops
@@ -305,8 +326,12 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
     return false;
 }
 
-bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM, LRESULT& result) {
+bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result) {
     switch (message) {
+        case WM_DPICHANGED:
+            densityChanged(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+            result = 0;
+            return true;
         case WM_SIZE:
             if (w != SIZE_MINIMIZED)
                 layout();

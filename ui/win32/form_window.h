@@ -84,6 +84,8 @@ class FormWindow {
     bool routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
     void create(const forms::Control& control);
+    void place(Placed& placed);
+    void densityChanged(int dpi, const RECT& suggested);
     void stack();
     void activated(bool active);
     const Placed* placedOf(HWND handle) const;

@@ -41,7 +41,7 @@ void showPlainMessage(HWND owner, std::string_view text) {
 }
 
 void showErrorMessage(HWND owner, const forms::FailureReport& failure) {
-    show(owner, failure.text, MB_ICONERROR);
+    show(owner, forms::shownText(failure), MB_ICONERROR);
 }
 
 }  // namespace vrel::win32

@@ -13,10 +13,11 @@ struct Scale {
     int dpi = 96;
 
     int operator()(int designPixels) const { return MulDiv(designPixels, dpi, 96); }
+    // Both edges scaled, not an edge and a length: rounding each of those apart would open a
+    // 1-px gap, or an overlap, between controls that touch at 96 dots per inch.
     RECT rect(const forms::Rect& design) const {
-        const int left = (*this)(design.left);
-        const int top = (*this)(design.top);
-        return {left, top, left + (*this)(design.width), top + (*this)(design.height)};
+        return {(*this)(design.left), (*this)(design.top), (*this)(design.left + design.width),
+                (*this)(design.top + design.height)};
     }
 };
 
