@@ -37,47 +37,11 @@ class MainWindowAccessibilityTest : public QObject, public MainWindowFixture {
 };
 
 void MainWindowAccessibilityTest::accessibleNamesSayWhatEachFieldIs() {
-    // Spot checks, then every row of the tables.
-    const std::pair<const char*, const char*> named[] = {
-        {"Edit1", "Intelligence"},
-        {"Edit2", "Sagesse"},
-        {"Edit112", "Level"},
-        {"Edit6", "Intelligence"},
-        {"Edit15", "Feu Vous"},
-        {"Edit16", "Feu Ennemi"},
-        {"Edit33", "Necromancie Vous"},
-        {"Edit34", "Necromancie Ennemi"},
-        {"Edit19", "Vous"},
-        {"Edit32", "Necro"},
-        {"Edit36", "Fire dart Degat min"},
-        {"Edit47", "Fire dart Degat max"},
-        {"Edit144", "Degat max"},
-        {"Edit3", "Fire dart"},
-        {"Edit145", "Mana Burst Degat max"},
-    };
-    for (const auto& [field, name] : named)
-        QCOMPARE(accessible(edit(field)).text(QAccessible::Name), QString::fromUtf8(name));
-    for (const expectations::SpellRow& spell : expectations::kSpellRows) {
-        const QString display = toQString(spell.displayName);
-        QCOMPARE(accessible(edit(spell.nameField)).text(QAccessible::Name), display);
-        QCOMPARE(accessible(edit(spell.minimumField)).text(QAccessible::Name),
-                 display + QStringLiteral(" Degat min"));
-        QCOMPARE(accessible(edit(spell.maximumField)).text(QAccessible::Name),
-                 display + QStringLiteral(" Degat max"));
-        // The French name stays, and the colour is not the only cue.
-        const QString passes = spell.colour == expectations::kRed
-                                   ? QStringLiteral("passe la CA")
-                                   : QStringLiteral("ne passe pas la CA");
-        QCOMPARE(accessible(edit(spell.nameField)).text(QAccessible::Description),
-                 toQString(spell.tooltip) + QStringLiteral(", ") + passes);
-        QCOMPARE(accessible(edit(spell.minimumField)).text(QAccessible::Description), QString());
-    }
-    for (const expectations::PowerRow& row : expectations::kPowerRows) {
-        const QString caption = toQString(expectations::groupCaptionOf(row.school));
-        QCOMPARE(accessible(edit(row.powerField)).text(QAccessible::Name),
-                 caption + QStringLiteral(" Vous"));
-        QCOMPARE(accessible(edit(row.resistanceField)).text(QAccessible::Name),
-                 caption + QStringLiteral(" Ennemi"));
+    for (const expectations::AccessibleField& field : expectations::accessibleFields()) {
+        QLineEdit& named = edit(field.field);
+        QCOMPARE(accessible(named).text(QAccessible::Name), QString::fromStdString(field.name));
+        QCOMPARE(accessible(named).text(QAccessible::Description),
+                 QString::fromStdString(field.description));
     }
 
     // No field is known by its group's caption alone, and no two values share a name.

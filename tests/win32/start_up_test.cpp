@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "forms/application_title.h"
-#include "ui/win32/message_boxes.h"
+#include "tests/win32/accessible_object.h"
 #include "tests/win32/program_fixture.h"
+#include "ui/win32/message_boxes.h"
 #include "ui/win32/wide_text.h"
 
 using namespace vrel::win32;
@@ -186,6 +187,17 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
     if (window != nullptr) {
         EXPECT_TRUE(IsZoomed(window));
         EXPECT_EQ(textOf(window), L"Vrel Thaumix");
+        // A screen reader runs in a process of its own: the field with the focus is named for it
+        // across the processes.
+        GUITHREADINFO threadInfo{};
+        threadInfo.cbSize = sizeof threadInfo;
+        EXPECT_TRUE(processUntil([&] {
+            return GetGUIThreadInfo(started.dwThreadId, &threadInfo) &&
+                   threadInfo.hwndFocus != nullptr;
+        }));
+        ASSERT_NE(threadInfo.hwndFocus, nullptr);
+        EXPECT_EQ(AccessibleObject(threadInfo.hwndFocus).name(),
+                  vrel::expectations::kStatsRows.front().headingText);
         HWND legend = colourLegendButton(window);
         ASSERT_NE(legend, nullptr);
         PostMessageW(legend, BM_CLICK, 0, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/win32/accessible_field.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -157,6 +158,8 @@ void FormWindow::create(const forms::Control& control) {
         throw std::runtime_error("a control could not be created");
     if (control.kind == forms::ControlKind::Group)
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (forms::isEditField(control.kind))
+        exposeToAssistiveTechnology(handle, control);
     placed_.push_back({&control, handle, {}});
     byName_.emplace(std::string(control.name), index);
     place(placed_.back());
