@@ -27,11 +27,12 @@ inline std::wstring classOf(HWND window) {
 }
 
 // Records, in order and by name, the windows that receive messages of the given kind, and calls
-// onMessage (if any) as each arrives.
+// onMessage (if any) as each arrives, with the window and the message's parameters.
 class MessageSpy {
   public:
-    MessageSpy(UINT message, std::vector<std::string>& seen,
-               std::function<void(HWND)> onMessage = {})
+    using OnMessage = std::function<void(HWND window, WPARAM w, LPARAM l)>;
+
+    MessageSpy(UINT message, std::vector<std::string>& seen, OnMessage onMessage = {})
         : message_(message), seen_(seen), onMessage_(std::move(onMessage)) {}
     MessageSpy(const MessageSpy&) = delete;
     MessageSpy& operator=(const MessageSpy&) = delete;
@@ -52,14 +53,14 @@ class MessageSpy {
         if (message == self->message_) {
             self->seen_.push_back(self->names_[window]);
             if (self->onMessage_)
-                self->onMessage_(window);
+                self->onMessage_(window, w, l);
         }
         return DefSubclassProc(window, message, w, l);
     }
 
     UINT message_;
     std::vector<std::string>& seen_;
-    std::function<void(HWND)> onMessage_;
+    OnMessage onMessage_;
     std::map<HWND, std::string> names_;
 };
 

@@ -162,3 +162,54 @@ TEST_F(MainWindowTest, ScrollsWhenSmallerThanItsControls) {
     EXPECT_EQ(placeInParent(program_->vrel.surface()).left, 0);
     EXPECT_EQ(placeInParent(program_->vrel.surface()).top, 0);
 }
+
+// The wheel scrolls what the user set for one notch, lines or a page. A touchpad turns it a
+// quarter of a notch at a time: one quarter is less than a line, four of them scroll a notch.
+TEST_F(MainWindowTest, WheelScrollsTheSystemsStepAndAddsUpPartialTurns) {
+    SetWindowPos(mainWindow(), nullptr, 0, 0, atExpectedDensity(400), atExpectedDensity(250),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    processPending();
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(mainWindow(), SB_VERT, &bar);
+    const int page = static_cast<int>(bar.nPage);
+    ASSERT_GT(bar.nMax + 1 - page, page);  // room to scroll a whole page
+
+    struct SavedWheelLines {
+        UINT lines = 3;
+        SavedWheelLines() { SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0); }
+        ~SavedWheelLines() { SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0); }
+    } saved;
+    const auto turn = [this](int delta) {
+        SendMessageW(mainWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+    };
+    const auto position = [this] { return GetScrollPos(mainWindow(), SB_VERT); };
+    constexpr int kQuarter = WHEEL_DELTA / 4;
+    const struct {
+        UINT linesPerNotch;
+        int scrolled;
+    } settings[] = {
+        {3, 3 * atExpectedDensity(8)},
+        {1, atExpectedDensity(8)},
+        {WHEEL_PAGESCROLL, page},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.linesPerNotch);
+        ASSERT_TRUE(
+            SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, setting.linesPerNotch, nullptr, 0));
+        SendMessageW(mainWindow(), WM_VSCROLL, SB_TOP, 0);
+        turn(-WHEEL_DELTA);
+        EXPECT_EQ(position(), setting.scrolled);
+        turn(WHEEL_DELTA);
+        EXPECT_EQ(position(), 0);
+        turn(-kQuarter);
+        EXPECT_EQ(position(), 0);
+        for (int quarter = 0; quarter < 3; ++quarter) turn(-kQuarter);
+        EXPECT_EQ(position(), setting.scrolled);
+        // Turned back, what was left of the other way does not count.
+        turn(-kQuarter);
+        turn(WHEEL_DELTA);
+        EXPECT_EQ(position(), 0);
+    }
+}

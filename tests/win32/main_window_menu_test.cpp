@@ -50,8 +50,8 @@ void CALLBACK endMenu(HWND, UINT, UINT_PTR, DWORD) {
 class HelpMessageTest : public MainWindowTest,
                         public ::testing::WithParamInterface<expectations::HelpButtonRow> {};
 
-// The visible buttons are clicked; the hidden ones, which no user can reach, get the BM_CLICK
-// that the program itself would send them.
+// The visible buttons are clicked; the hidden ones, which no user can reach, are raised as the
+// program itself raises them.
 TEST_P(HelpMessageTest, ShowsItsMessageInAPlainBox) {
     HWND button = control(GetParam().button);
     MessageBoxContent shown;
@@ -61,7 +61,7 @@ TEST_P(HelpMessageTest, ShowsItsMessageInAPlainBox) {
             if (IsWindowVisible(button))
                 click(button);
             else
-                SendMessageW(button, BM_CLICK, 0, 0);
+                FormWindow::notifyClicked(button);
         },
         [&](HWND box) { shown = readMessageBox(box); }));
     EXPECT_EQ(toUtf8(shown.text), GetParam().message);
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, MenuWithAccessKeysAndNoShortcuts) {
     {
         MessageSpy opens(WM_INITMENUPOPUP, opened);
         opens.watch(mainWindow(), "menu");
-        MessageSpy waits(WM_ENTERIDLE, waited, [&opened](HWND) {
+        MessageSpy waits(WM_ENTERIDLE, waited, [&opened](HWND, WPARAM, LPARAM) {
             if (!opened.empty())
                 EndMenu();
         });

@@ -1,5 +1,7 @@
 // The main window under wine: its fields when it opens, and what "Degat" writes into them.
 
+#include <optional>
+
 #include "tests/win32/main_window_fixture.h"
 
 using namespace vrel;
@@ -70,17 +72,50 @@ TEST_F(MainWindowTest, DegatGivesTheDefaultResults) {
     EXPECT_EQ(LOWORD(SendMessageW(control("Edit36"), EM_CHARFROMPOS, 0, MAKELPARAM(2, 2))), 0);
 }
 
-TEST_F(MainWindowTest, DegatRaisesTheHiddenClicksInOrderAndKeepsTheFocus) {
-    std::vector<std::string> clicked, expected;
-    MessageSpy spy(BM_CLICK, clicked);
+// "Degat", pressed from the keyboard, raises the schools' hidden clicks in their order; each
+// finds the focus and the mouse capture where "Degat" had them as its own click came, since a
+// hidden button is never pressed.
+TEST_F(MainWindowTest, DegatRaisesTheHiddenClicksInOrderAndKeepsFocusAndCapture) {
+    HWND degat = control("Button15");
+    std::map<HWND, std::string> hidden;
+    std::vector<std::string> expected;
     for (const expectations::SchoolRunRow& run : expectations::kSchoolRuns) {
-        spy.watch(control(run.button), std::string(run.button));
+        hidden[control(run.button)] = run.button;
         expected.emplace_back(run.button);
     }
-    SetFocus(control("Button15"));
+    struct Held {
+        HWND focus;
+        HWND capture;
+        bool operator==(const Held&) const = default;
+    };
+    std::optional<Held> atDegat;
+    std::vector<std::string> clicked, heldElsewhere, commandsSeen;
+    MessageSpy spy(WM_COMMAND, commandsSeen, [&](HWND, WPARAM w, LPARAM l) {
+        if (HIWORD(w) != BN_CLICKED)
+            return;
+        const Held now{GetFocus(), GetCapture()};
+        const auto button = reinterpret_cast<HWND>(l);
+        if (button == degat)
+            atDegat = now;
+        const auto found = hidden.find(button);
+        if (found == hidden.end())
+            return;
+        clicked.push_back(found->second);
+        if (!atDegat || now != *atDegat)
+            heldElsewhere.push_back(found->second);
+    });
+    std::set<HWND> parents{GetParent(degat)};
+    for (const auto& [button, name] : hidden) parents.insert(GetParent(button));
+    for (HWND parent : parents) spy.watch(parent, "a parent");
+
+    SetFocus(degat);
     pressKey(VK_SPACE);
+    ASSERT_TRUE(atDegat.has_value());
+    EXPECT_EQ(atDegat->focus, degat);
     EXPECT_EQ(clicked, expected);
-    EXPECT_EQ(GetFocus(), control("Button15"));
+    EXPECT_EQ(heldElsewhere, std::vector<std::string>{});
+    EXPECT_EQ(GetFocus(), degat);
+    EXPECT_EQ(GetCapture(), nullptr);
     const expectations::SpellRow& lastWritten = expectations::spellRowNamed("Turn undead");
     EXPECT_EQ(text(lastWritten.maximumField), lastWritten.defaultMaximum);
 }

@@ -252,7 +252,7 @@ LRESULT objectFor(HWND field, const forms::Control& control, WPARAM flags) {
 constexpr UINT_PTR kSubclassId = 0x41CC;
 
 LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                DWORD_PTR data) {
+                                DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(field, fieldProcedure, kSubclassId);
     } else if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {

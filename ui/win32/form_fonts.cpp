@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include "forms/present_families.h"
 #include "ui/win32/wide_text.h"
@@ -10,7 +11,7 @@ namespace vrel::win32 {
 
 namespace {
 
-int CALLBACK familyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+int CALLBACK familyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) noexcept {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }
@@ -45,20 +46,9 @@ std::wstring familyFor(const forms::Font& font) {
     return family.empty() ? messageFontFamily() : toWide(family);
 }
 
-FormFonts::~FormFonts() {
-    destroy(fonts_);
-    destroy(retired_);
-}
-
-void FormFonts::destroy(Made& fonts) {
-    for (const auto& [font, handle] : fonts) DeleteObject(handle);
-    fonts.clear();
-}
-
 void FormFonts::rescale(Scale scale) {
     if (scale.dpi == scale_.dpi)
         return;
-    destroy(retired_);
     retired_ = std::move(fonts_);
     fonts_.clear();
     scale_ = scale;
@@ -67,7 +57,7 @@ void FormFonts::rescale(Scale scale) {
 HFONT FormFonts::get(const forms::Font& font) {
     for (const auto& [made, handle] : fonts_) {
         if (made == font)
-            return handle;
+            return handle.get();
     }
     LOGFONTW wanted{};
     wanted.lfHeight = -scale_(font.pixelHeight);  // negative: the character height
@@ -81,11 +71,10 @@ HFONT FormFonts::get(const forms::Font& font) {
     const std::wstring family = familyFor(font);
     std::wmemcpy(wanted.lfFaceName, family.c_str(),
                  std::min<std::size_t>(family.size(), LF_FACESIZE - 1));
-    HFONT handle = CreateFontIndirectW(&wanted);
+    OwnedFont handle(CreateFontIndirectW(&wanted));
     if (handle == nullptr)  // a stock object, which DeleteObject leaves alone
-        handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_.emplace_back(font, handle);
-    return handle;
+        handle.reset(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    return fonts_.emplace_back(font, std::move(handle)).second.get();
 }
 
 }  // namespace vrel::win32

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "ui/win32/owned_handle.h"
 #include "ui/win32/scale.h"
 
 namespace vrel::win32 {
@@ -21,7 +22,6 @@ std::wstring familyFor(const forms::Font& font);
 class FormFonts {
   public:
     explicit FormFonts(Scale scale) : scale_(scale) {}
-    ~FormFonts();
     FormFonts(const FormFonts&) = delete;
     FormFonts& operator=(const FormFonts&) = delete;
 
@@ -31,8 +31,7 @@ class FormFonts {
     void rescale(Scale scale);
 
   private:
-    using Made = std::vector<std::pair<forms::Font, HFONT>>;
-    static void destroy(Made& fonts);
+    using Made = std::vector<std::pair<forms::Font, OwnedFont>>;
 
     Scale scale_;
     Made fonts_;

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,8 +27,14 @@ HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
 }
 
+// Once for each class: a later window of the class finds it registered. The icons are the
+// system's shared copies, which live as long as the program and are never destroyed.
 void registerClass(const wchar_t* name, WNDPROC procedure, bool framed) {
     WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance(), name, &windowClass))
+        return;
+    windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance();
@@ -40,7 +45,7 @@ void registerClass(const wchar_t* name, WNDPROC procedure, bool framed) {
         windowClass.hIcon = LoadIconW(instance(), kIconResource);
         windowClass.hIconSm = static_cast<HICON>(
             LoadImageW(instance(), kIconResource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
     }
     if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("a window class could not be registered");
@@ -88,7 +93,7 @@ int height(const RECT& rect) {
 }  // namespace
 
 FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner,
-                       HMENU menu)
+                       OwnedMenu menu)
     : form_(form), carrier_(carrier), scale_(screenScale()), fonts_(scale_) {
     const std::wstring className = toWide(form.className);
     registerClass(className.c_str(), windowProcedure, true);
@@ -96,12 +101,10 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     const RECT outer = scale_.rect(form.outer);
     window_ = CreateWindowExW(0, className.c_str(), toWide(form.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
-                              width(outer), height(outer), owner, menu, instance(), this);
-    if (window_ == nullptr) {
-        if (menu != nullptr)
-            DestroyMenu(menu);
+                              width(outer), height(outer), owner, menu.get(), instance(), this);
+    if (window_ == nullptr)
         throw std::runtime_error("a window could not be created");
-    }
+    menu.release();  // the window's now, destroyed with it
     try {
         surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
@@ -118,8 +121,6 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
         }
     } catch (...) {
         DestroyWindow(window_);
-        if (parchment_ != nullptr)
-            DeleteObject(parchment_);
         throw;
     }
 }
@@ -127,8 +128,6 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
 FormWindow::~FormWindow() {
     if (window_ != nullptr)
         DestroyWindow(window_);
-    if (parchment_ != nullptr)
-        DeleteObject(parchment_);
 }
 
 void FormWindow::create(const forms::Control& control) {
@@ -139,8 +138,8 @@ void FormWindow::create(const forms::Control& control) {
             throw std::logic_error("a control comes before its container");
     }
     if (control.kind == forms::ControlKind::Tile && parchment_ == nullptr) {
-        parchment_ = static_cast<HBITMAP>(
-            LoadImageW(instance(), kParchmentResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        parchment_.reset(static_cast<HBITMAP>(
+            LoadImageW(instance(), kParchmentResource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         if (parchment_ == nullptr)
             throw std::runtime_error("the parchment picture is missing from the program");
     }
@@ -289,11 +288,11 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
                     scrollIntoView(child);
                 if (HIWORD(w) != BN_CLICKED || !isButton(control->kind))
                     return false;
-                clicked(*control);
+                carrier_.run([&] { clicked(*control); });
                 return true;
             }
             if (window == window_ && HIWORD(w) == 0) {
-                command(LOWORD(w));
+                carrier_.run([&] { command(LOWORD(w)); });
                 return true;
             }
             return false;
@@ -345,12 +344,9 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
         case WM_VSCROLL:
             scroll(SB_VERT, LOWORD(w));
             return true;
-        case WM_MOUSEWHEEL: {
-            const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
-            for (int step = 0; step < 3 * std::abs(notches); ++step)
-                scroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+        case WM_MOUSEWHEEL:
+            wheelTurned(GET_WHEEL_DELTA_WPARAM(w));
             return true;
-        }
         case WM_ACTIVATE:
             activated(LOWORD(w) != WA_INACTIVE);
             result = 0;
@@ -366,7 +362,22 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
     }
 }
 
-LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT FormWindow::answer(HWND window, UINT message, WPARAM w, LPARAM l,
+                           DefaultProcedure byDefault) noexcept {
+    LRESULT result = 0;
+    try {
+        if (route(window, message, w, l, result))
+            return result;
+    } catch (...) {
+        // Outside a click or a command (painting, colours, layout) a failure is not the user's
+        // to hear of, and a box now would stop the painting: the default processing answers,
+        // as though the message had not been handled here.
+    }
+    return byDefault(window, message, w, l);
+}
+
+LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w,
+                                             LPARAM l) noexcept {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
         SetWindowLongPtrW(window, GWLP_USERDATA,
@@ -383,23 +394,22 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
             self->surface_ = nullptr;
         return DefWindowProcW(window, message, w, l);
     }
-    LRESULT result = 0;
-    bool handled = false;
-    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
-    return handled ? result : DefWindowProcW(window, message, w, l);
+    return self->answer(window, message, w, l, DefWindowProcW);
 }
 
 LRESULT CALLBACK FormWindow::containerProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
-                                                UINT_PTR, DWORD_PTR data) {
+                                                UINT_PTR, DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, containerProcedure, 0);
         return DefSubclassProc(window, message, w, l);
     }
-    auto* self = reinterpret_cast<FormWindow*>(data);
-    LRESULT result = 0;
-    bool handled = false;
-    self->carrier_.run([&] { handled = self->route(window, message, w, l, result); });
-    return handled ? result : DefSubclassProc(window, message, w, l);
+    return reinterpret_cast<FormWindow*>(data)->answer(window, message, w, l, DefSubclassProc);
+}
+
+void FormWindow::notifyClicked(HWND button) {
+    SendMessageW(GetParent(button), WM_COMMAND,
+                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(button)), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
 }
 
 bool FormWindow::isFormWindow(HWND window) {

@@ -7,8 +7,11 @@
 // The controls lie on a surface, a child window as large as they need (or as the client area,
 // when that is larger); when the client area is smaller, the window's scroll bars appear and
 // move the surface. Each group box is a real container: its controls are its children, placed
-// relative to it as the form gives them, and it forwards their notifications here. Every message
-// is handled through the failure carrier, so that no exception reaches the system's frames.
+// relative to it as the form gives them, and it forwards their notifications here. No exception
+// leaves a window procedure: the handlers of clicks and menu commands run through the failure
+// carrier, which reports their failures; any other message whose handling throws (painting,
+// colours, layout) is answered by the system's default processing, with no box in the middle of
+// painting.
 //
 // form_window.cpp creates the controls and routes the messages; form_window_scrolling.cpp keeps
 // the surface in the client area's view; form_window_painting.cpp gives the colours and draws
@@ -20,10 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/runs.h"
 #include "forms/failure_carrier.h"
 #include "forms/form.h"
 #include "ui/win32/form_fonts.h"
-#include "calc/runs.h"
+#include "ui/win32/owned_handle.h"
 #include "ui/win32/scale.h"
 
 namespace vrel::win32 {
@@ -31,9 +35,8 @@ namespace vrel::win32 {
 class FormWindow {
   public:
     // Creates the window, hidden, with every control of form at the screen's density. owner: the
-    // window this one stays above (nullptr for none); menu: its menu bar (nullptr for none),
-    // which the window then owns.
-    FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner, HMENU menu);
+    // window this one stays above (nullptr for none); menu: its menu bar, if any.
+    FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner, OwnedMenu menu);
     virtual ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -53,6 +56,10 @@ class FormWindow {
     // Where the control named name lies in its container's client area, in pixels; labels as
     // large as their texts. Throws std::out_of_range when the form has none.
     RECT placeOf(std::string_view name) const;
+
+    // Tells button's parent that it was clicked, as the button itself does, without pressing
+    // it: the focus and the mouse capture stay where they are.
+    static void notifyClicked(HWND button);
 
     // Whether window is a top-level window of the program's own, which the message loop treats
     // as a dialog for the keyboard.
@@ -75,9 +82,17 @@ class FormWindow {
         RECT rect;  // in its container's client area
     };
 
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    using DefaultProcedure = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+
+    // noexcept: an exception that got so far ends the program rather than unwind the system's
+    // frames.
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) noexcept;
     static LRESULT CALLBACK containerProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
-                                               UINT_PTR, DWORD_PTR self);
+                                               UINT_PTR, DWORD_PTR self) noexcept;
+    // The answer to a message: route's, or the default processing's when route leaves it or
+    // throws.
+    LRESULT answer(HWND window, UINT message, WPARAM w, LPARAM l,
+                   DefaultProcedure byDefault) noexcept;
 
     // Handles what this window handles itself; false: the default processing applies.
     bool route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& result);
@@ -94,7 +109,10 @@ class FormWindow {
     SIZE extent() const;
     void layout();
     void placeSurface();
+    void setScrollRanges();
     void scroll(int bar, int request);
+    void scrollTo(int bar, int position);
+    void wheelTurned(int delta);
     void scrollIntoView(HWND control);
 
     // Painting.
@@ -112,11 +130,13 @@ class FormWindow {
     mutable FormFonts fonts_;  // a cache: each font made on first use
     HWND window_ = nullptr;
     HWND surface_ = nullptr;
-    HBITMAP parchment_ = nullptr;
+    OwnedBitmap parchment_;
     std::vector<Placed> placed_;  // in the form's order; a control's id is kFirstId + its index
     FieldMap<std::size_t> byName_;
     HWND lastFocus_ = nullptr;
     bool layingOut_ = false;
+    // The wheel's turn not yet scrolled: a touchpad turns it by a fraction of a notch at a time.
+    int wheelRemainder_ = 0;
 };
 
 }  // namespace vrel::win32

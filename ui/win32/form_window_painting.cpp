@@ -31,14 +31,15 @@ LRESULT FormWindow::colours(HDC dc, const Placed& placed, bool& handled) const {
 // otherwise, its top-left corner at origin.
 void FormWindow::drawParchment(HDC dc, POINT origin) const {
     BITMAP picture{};
-    GetObjectW(parchment_, sizeof picture, &picture);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(source, parchment_);
+    GetObjectW(parchment_.get(), sizeof picture, &picture);
+    const OwnedDc source(CreateCompatibleDC(dc));
+    if (source == nullptr)
+        return;
+    HGDIOBJ previous = SelectObject(source.get(), parchment_.get());
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, origin.x, origin.y, scale_(picture.bmWidth), scale_(picture.bmHeight), source, 0,
-               0, picture.bmWidth, picture.bmHeight, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
+    StretchBlt(dc, origin.x, origin.y, scale_(picture.bmWidth), scale_(picture.bmHeight),
+               source.get(), 0, 0, picture.bmWidth, picture.bmHeight, SRCCOPY);
+    SelectObject(source.get(), previous);
 }
 
 void FormWindow::draw(const DRAWITEMSTRUCT& item) const {

@@ -12,6 +12,21 @@ namespace {
 
 // What one click on a scroll bar's arrow scrolls, at 96 dots per inch.
 constexpr int kScrollLine = 8;
+// The wheel's lines per notch when the system cannot tell, and the most that one notch scrolls.
+constexpr UINT kDefaultWheelLines = 3;
+constexpr int kMostWheelLines = 100;
+
+// Holds a flag up for as long as it lives.
+class FlagRaised {
+  public:
+    explicit FlagRaised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagRaised() { flag_ = false; }
+    FlagRaised(const FlagRaised&) = delete;
+    FlagRaised& operator=(const FlagRaised&) = delete;
+
+  private:
+    bool& flag_;
+};
 
 }  // namespace
 
@@ -29,7 +44,16 @@ SIZE FormWindow::extent() const {
 void FormWindow::layout() {
     if (layingOut_ || surface_ == nullptr)
         return;
-    layingOut_ = true;
+    {
+        // Setting the bars resizes the client area, whose WM_SIZE comes back here: that one is
+        // left out, whatever ends this scope.
+        const FlagRaised layingOut(layingOut_);
+        setScrollRanges();
+    }
+    placeSurface();
+}
+
+void FormWindow::setScrollRanges() {
     // The room without the bars decides: a bar shows when the controls need more than that in
     // its direction, or when the other bar, shown, leaves them too little.
     RECT client{};
@@ -53,8 +77,6 @@ void FormWindow::layout() {
     info.nMax = needed.cy - 1;
     info.nPage = static_cast<UINT>(std::max(0, fullHeight - (horizontal ? barHeight : 0)));
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    layingOut_ = false;
-    placeSurface();
 }
 
 void FormWindow::placeSurface() {
@@ -111,10 +133,43 @@ void FormWindow::scroll(int bar, int request) {
         default:
             return;
     }
+    scrollTo(bar, position);
+}
+
+void FormWindow::scrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
     placeSurface();
+}
+
+// Each notch scrolls the lines that the user set for the wheel, or a page; a fraction of a notch
+// scrolls what it amounts to, and the rest waits for the next turn the same way.
+void FormWindow::wheelTurned(int delta) {
+    UINT setting = kDefaultWheelLines;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &setting, 0);
+    const bool byPage = setting == WHEEL_PAGESCROLL;
+    const int perNotch = byPage ? 1 : static_cast<int>(std::min<UINT>(setting, kMostWheelLines));
+    if (perNotch == 0 || (wheelRemainder_ > 0) != (delta > 0))
+        wheelRemainder_ = 0;  // none wanted, or turned back: the rest belonged to the other way
+    if (perNotch == 0)
+        return;
+    // In WHEEL_DELTA-ths of a line (of a page), so that every setting adds up exactly.
+    wheelRemainder_ += delta * perNotch;
+    const int steps = wheelRemainder_ / WHEEL_DELTA;
+    wheelRemainder_ %= WHEEL_DELTA;
+    if (steps == 0)
+        return;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_PAGE;
+    GetScrollInfo(window_, SB_VERT, &info);
+    const long long step = byPage ? static_cast<long long>(info.nPage) : scale_(kScrollLine);
+    // A turn away from the user scrolls up; positions lie from 0 up.
+    const long long position = info.nPos - steps * step;
+    scrollTo(SB_VERT, static_cast<int>(std::clamp<long long>(position, 0, INT_MAX)));
 }
 
 // A field that takes the focus while the window is scrolled away from it comes into view: the

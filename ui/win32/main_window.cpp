@@ -21,18 +21,24 @@ using Handler = forms::Handler<TVrel>;
 // controls'.
 constexpr UINT kFirstMenuId = 100;
 
+void appendItem(HMENU menu, UINT flags, UINT_PTR item, std::string_view caption) {
+    if (!AppendMenuW(menu, flags, item, toWide(caption).c_str()))
+        throw std::runtime_error("a menu item could not be added");
+}
+
 // The menu bar with the access keys that forms/ marks; no item has a shortcut key.
-HMENU createMainMenu() {
-    HMENU bar = CreateMenu();
+OwnedMenu createMainMenu() {
+    OwnedMenu bar(CreateMenu());
     if (bar == nullptr)
         throw std::runtime_error("the menu bar could not be created");
     for (const forms::Menu& menu : forms::mainMenuBar().menus) {
-        HMENU popup = CreatePopupMenu();
-        for (const forms::MenuItem& item : menu.items) {
-            AppendMenuW(popup, MF_STRING, TVrel::menuId(item.command),
-                        toWide(item.caption).c_str());
-        }
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), toWide(menu.caption).c_str());
+        OwnedMenu popup(CreatePopupMenu());
+        if (popup == nullptr)
+            throw std::runtime_error("a menu could not be created");
+        for (const forms::MenuItem& item : menu.items)
+            appendItem(popup.get(), MF_STRING, TVrel::menuId(item.command), item.caption);
+        appendItem(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()), menu.caption);
+        popup.release();  // the bar's now
     }
     return bar;
 }
@@ -70,8 +76,6 @@ TVrel::TVrel(forms::FailureCarrier& carrier)
 TVrel::~TVrel() {
     if (tooltips_ != nullptr && IsWindow(tooltips_))
         DestroyWindow(tooltips_);
-    if (tooltipFont_ != nullptr)
-        DeleteObject(tooltipFont_);
 }
 
 // One tooltip control for the window, with a tool for each control that has a tooltip. It shows
@@ -89,8 +93,10 @@ void TVrel::addTooltips() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        tooltipFont_ = CreateFontIndirectW(&metrics.lfStatusFont);
-        SendMessageW(tooltips_, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_), FALSE);
+        tooltipFont_.reset(CreateFontIndirectW(&metrics.lfStatusFont));
+        if (tooltipFont_ != nullptr)
+            SendMessageW(tooltips_, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_.get()),
+                         FALSE);
     }
     for (const forms::Control& control : form().controls) {
         if (control.tooltip.empty())
@@ -143,16 +149,12 @@ void TVrel::destroying() {
     PostQuitMessage(0);
 }
 
-// The hidden button's click, raised as the user's would be: BM_CLICK, whose BN_CLICKED runs the
-// school's handler. The button takes the focus as it is pressed; the focus goes back.
+// The hidden button's click, raised as its parent hears of a click: BN_CLICKED, which runs the
+// school's handler. Not BM_CLICK, which would press the button as the mouse does: it takes the
+// focus and the mouse capture, the capture from the button being pressed, such as "Degat".
 void TVrel::startSchoolRun(School school) {
     HWND button = runButtons_.at(school);
-    HWND focus = GetFocus();
-    carrier().raiseClick([&] {
-        SendMessageW(button, BM_CLICK, 0, 0);
-        if (GetFocus() != focus && focus != nullptr && IsWindow(focus))
-            SetFocus(focus);
-    });
+    carrier().raiseClick([button] { notifyClicked(button); });
 }
 
 void TVrel::showHelpMessage(std::string_view text) {

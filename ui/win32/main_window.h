@@ -2,10 +2,10 @@
 
 // The main window TVrel: the character's statistics, the power and resistance of each school, and
 // a grid of results per school. Data flows one way: the user types; Button15Click asks the
-// calculation to run the Arcane row and then raises, with BM_CLICK, the clicks of the schools'
-// hidden "Degat" buttons, whose handlers run their schools; each run reads and writes the EDIT
-// controls through fields(). A failure ends the run and every handler that started it and is
-// reported once, by the failure carrier.
+// calculation to run the Arcane row and then raises, with BN_CLICKED to their parents, the clicks
+// of the schools' hidden "Degat" buttons, whose handlers run their schools; each run reads and
+// writes the EDIT controls through fields(). A failure ends the run and every handler that started
+// it and is reported once, by the failure carrier.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "forms/menu.h"
 #include "forms/school_run_buttons.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/owned_handle.h"
 
 namespace vrel::win32 {
 
@@ -67,7 +68,7 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
 
     EditFields fields_;
     HWND tooltips_ = nullptr;
-    HFONT tooltipFont_ = nullptr;
+    OwnedFont tooltipFont_;
     forms::SchoolRunButtons<HWND> runButtons_;
 };
 
