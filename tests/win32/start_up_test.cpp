@@ -87,6 +87,7 @@ namespace {
 struct ProcessWindows {
     DWORD process;
     const wchar_t* className;
+    bool visible;
     HWND found = nullptr;
 };
 
@@ -97,15 +98,15 @@ BOOL CALLBACK processWindow(HWND window, LPARAM data) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     if (owner != wanted.process || std::wstring(name) != wanted.className ||
-        !IsWindowVisible(window))
+        (IsWindowVisible(window) != FALSE) != wanted.visible)
         return TRUE;
     wanted.found = window;
     return FALSE;
 }
 
-// The top-level window of the given class that the given process shows.
-HWND windowOfProcess(DWORD process, const wchar_t* className) {
-    ProcessWindows search{process, className};
+// The top-level window of the given class that the given process shows (or hides).
+HWND windowOfProcess(DWORD process, const wchar_t* className, bool visible = true) {
+    ProcessWindows search{process, className, visible};
     EnumWindows(processWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -159,8 +160,8 @@ class StartedCopy {
 }  // namespace
 
 // The program itself, started as the system starts a program: copied under another name, which
-// its boxes then carry as their title, started maximised, closed by its close box, exiting with
-// code 0.
+// its boxes then carry as their title, started maximised, with About and Help made (hidden) by
+// the time it waits for input, closed by its close box, exiting with code 0.
 TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
     const char* program = std::getenv("VREL_PROGRAM");
     if (program == nullptr)
@@ -187,6 +188,12 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
     if (window != nullptr) {
         EXPECT_TRUE(IsZoomed(window));
         EXPECT_EQ(textOf(window), L"Vrel Thaumix");
+        // Made after the main window is shown, yet before the program waits for any input.
+        for (const wchar_t* className : {L"TForm5", L"TForm6"}) {
+            HWND made = windowOfProcess(started.dwProcessId, className, false);
+            EXPECT_NE(made, nullptr) << toUtf8(className);
+            EXPECT_EQ(GetWindow(made, GW_OWNER), window) << toUtf8(className);
+        }
         // A screen reader runs in a process of its own: the field with the focus is named for it
         // across the processes.
         GUITHREADINFO threadInfo{};

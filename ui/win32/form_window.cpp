@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,6 +85,40 @@ bool isButton(forms::ControlKind kind) {
     return kind == forms::ControlKind::Button || kind == forms::ControlKind::HiddenButton;
 }
 
+// The order in which the controls are created, as indices into form.controls. A new child window
+// goes to the bottom of its siblings, and Tab goes through a container's children from the top
+// of their Z order down; so each container's Tab stops come first, in the form's Tab order, then
+// the others, each later one above the earlier ones, so that a label lies over the tiles and a
+// later tile over an earlier one. Made in this order, no control has to be restacked. Every
+// container comes before the controls it holds, as in the form.
+std::vector<std::size_t> creationOrder(const forms::Form& form) {
+    const std::vector<forms::Control>& controls = form.controls;
+    std::vector<std::string_view> containers{std::string_view{}};
+    for (const forms::Control& control : controls) {
+        if (control.kind == forms::ControlKind::Group)
+            containers.push_back(control.name);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(controls.size());
+    for (std::string_view container : containers) {
+        const auto first = static_cast<std::ptrdiff_t>(order.size());
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            if (controls[index].parent == container && controls[index].tabIndex >= 0)
+                order.push_back(index);
+        }
+        std::stable_sort(order.begin() + first, order.end(), [&](std::size_t a, std::size_t b) {
+            return controls[a].tabIndex < controls[b].tabIndex;
+        });
+        for (std::size_t index = controls.size(); index-- > 0;) {
+            if (controls[index].parent == container && controls[index].tabIndex < 0)
+                order.push_back(index);
+        }
+    }
+    if (order.size() != controls.size())
+        throw std::logic_error("a control lies in a container that is not a group");
+    return order;
+}
+
 int width(const RECT& rect) {
     return rect.right - rect.left;
 }
@@ -111,9 +147,8 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
                                    nullptr, instance(), this);
         if (surface_ == nullptr)
             throw std::runtime_error("a window could not be created");
-        placed_.reserve(form.controls.size());
-        for (const forms::Control& control : form.controls) create(control);
-        stack();
+        placed_.resize(form.controls.size());
+        for (const std::size_t index : creationOrder(form)) create(index);
         layout();
         if (!form.initialFocus.empty()) {
             lastFocus_ = control(form.initialFocus);
@@ -130,7 +165,8 @@ FormWindow::~FormWindow() {
         DestroyWindow(window_);
 }
 
-void FormWindow::create(const forms::Control& control) {
+void FormWindow::create(std::size_t index) {
+    const forms::Control& control = form_.controls[index];
     HWND container = surface_;
     if (!control.parent.empty()) {
         container = this->control(control.parent);
@@ -146,7 +182,6 @@ void FormWindow::create(const forms::Control& control) {
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
     const RECT rect = scale_.rect(control.rect);
-    const std::size_t index = placed_.size();
     HWND handle = CreateWindowExW(
         native.extendedStyle, native.className, text.c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
@@ -159,12 +194,14 @@ void FormWindow::create(const forms::Control& control) {
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     if (forms::isEditField(control.kind))
         exposeToAssistiveTechnology(handle, control);
-    placed_.push_back({&control, handle, {}});
+    placed_[index] = {&control, handle, rect};
     byName_.emplace(std::string(control.name), index);
-    place(placed_.back());
+    place(placed_[index]);
 }
 
-// Gives a control its font, margins and place at the window's density.
+// Gives a control its font, margins and place at the window's density. It is moved only when it
+// lies elsewhere: most controls are created where they belong, and each move costs a round of
+// messages.
 void FormWindow::place(Placed& placed) {
     const forms::Control& control = *placed.control;
     HWND handle = placed.handle;
@@ -184,9 +221,11 @@ void FormWindow::place(Placed& placed) {
         rect.right = rect.left + size.cx;
         rect.bottom = rect.top + size.cy;
     }
-    SetWindowPos(handle, nullptr, rect.left, rect.top, width(rect), height(rect),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    placed.rect = rect;
+    if (!EqualRect(&rect, &placed.rect)) {
+        SetWindowPos(handle, nullptr, rect.left, rect.top, width(rect), height(rect),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        placed.rect = rect;
+    }
 }
 
 // The window went to a screen of another density: every control, font and the window itself
@@ -199,37 +238,6 @@ void FormWindow::densityChanged(int dpi, const RECT& suggested) {
                  height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
     layout();
     InvalidateRect(window_, nullptr, TRUE);
-}
-
-// Tab goes through a container's children from the top of their Z order down, so the Tab stops
-// come first, in the form's order; then the others, each later one above the earlier ones, so
-// that a label lies over the tiles and a later tile over an earlier one.
-void FormWindow::stack() {
-    std::vector<std::string_view> containers{std::string_view{}};
-    for (const Placed& placed : placed_) {
-        if (placed.control->kind == forms::ControlKind::Group)
-            containers.push_back(placed.control->name);
-    }
-    for (std::string_view container : containers) {
-        std::vector<const Placed*> order;
-        for (const Placed& placed : placed_) {
-            if (placed.control->parent == container && placed.control->tabIndex >= 0)
-                order.push_back(&placed);
-        }
-        std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
-            return a->control->tabIndex < b->control->tabIndex;
-        });
-        for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
-            if (placed->control->parent == container && placed->control->tabIndex < 0)
-                order.push_back(&*placed);
-        }
-        HWND above = HWND_TOP;
-        for (const Placed* placed : order) {
-            SetWindowPos(placed->handle, above, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            above = placed->handle;
-        }
-    }
 }
 
 // The keyboard focus comes back to the control that had it when the window was last active (at

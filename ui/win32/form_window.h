@@ -77,9 +77,9 @@ class FormWindow {
 
   private:
     struct Placed {
-        const forms::Control* control;
-        HWND handle;
-        RECT rect;  // in its container's client area
+        const forms::Control* control = nullptr;
+        HWND handle = nullptr;
+        RECT rect{};  // in its container's client area
     };
 
     using DefaultProcedure = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
@@ -98,10 +98,10 @@ class FormWindow {
     bool route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& result);
     bool routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result);
 
-    void create(const forms::Control& control);
+    // Creates the form's control at index, whose container is made already.
+    void create(std::size_t index);
     void place(Placed& placed);
     void densityChanged(int dpi, const RECT& suggested);
-    void stack();
     void activated(bool active);
     const Placed* placedOf(HWND handle) const;
 
@@ -131,7 +131,9 @@ class FormWindow {
     HWND window_ = nullptr;
     HWND surface_ = nullptr;
     OwnedBitmap parchment_;
-    std::vector<Placed> placed_;  // in the form's order; a control's id is kFirstId + its index
+    // In the form's order, whatever the order they are created in; a control's id is kFirstId +
+    // its index.
+    std::vector<Placed> placed_;
     FieldMap<std::size_t> byName_;
     HWND lastFocus_ = nullptr;
     bool layingOut_ = false;

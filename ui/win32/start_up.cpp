@@ -7,12 +7,23 @@
 
 namespace vrel::win32 {
 
-Program::Program()
+namespace {
+
+// The owner of About and Help: the main window, shown first if the program shows it.
+HWND shownOwner(TVrel& main, std::optional<int> showCommand) {
+    if (showCommand)
+        main.showAsStarted(*showCommand);
+    return main.handle();
+}
+
+}  // namespace
+
+Program::Program(std::optional<int> showCommand)
     : carrier([this](const forms::FailureReport& failure) {
           showErrorMessage(vrel.handle(), failure);
       }),
       vrel(carrier),
-      form5(carrier, vrel.handle()),
+      form5(carrier, shownOwner(vrel, showCommand)),
       form6(carrier, vrel.handle()) {
     vrel.setModalWindows(form6, form5);
 }
@@ -26,8 +37,7 @@ int runProgram(int showCommand) {
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
     applicationTitle();
-    Program program;
-    program.vrel.showAsStarted(showCommand);
+    Program program(showCommand);
     return runMessageLoop();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "forms/failure_carrier.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/static_form.h"
@@ -9,8 +11,11 @@ namespace vrel::win32 {
 // The program's windows, each created once in this order (the main window first, then About and
 // Help, hidden) and living until the program ends, with the failure carrier that every handler
 // runs through. Its reporter shows an error box over the main window; tests replace it.
+// showCommand (WinMain's): the main window is shown so before About and Help are made, so that
+// the user does not wait for them; only its menu opens them, and it takes no input before the
+// message loop runs. None: every window stays hidden.
 struct Program {
-    Program();
+    explicit Program(std::optional<int> showCommand = std::nullopt);
 
     forms::FailureCarrier carrier;
     TVrel vrel;
