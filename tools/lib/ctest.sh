@@ -12,5 +12,5 @@ run_ctest() {
         echo "$name: tests FAILED (log: $log)" >&2
         return 1
     fi
-    grep -E 'tests passed' "$log"
+    grep -E '[0-9]+% tests passed' "$log"
 }

@@ -1,8 +1,10 @@
 # Sourced by the scripts that run Windows programs under wine: a fresh prefix of its own, with
 # nothing of the user's, removed again on exit.
 #   wine_start; wine_run PROGRAM.exe ARGS...; (the trap stops it)
-# Only 64-bit programs run: 32-bit wine does not start on these machines. /usr/bin/wine would
-# pick the 32-bit loader once wine32 is installed, so the 64-bit one is called by its path.
+# The 64-bit loader is called by its path (/usr/bin/wine picks the 32-bit one once wine32 is
+# installed); it starts 32-bit programs through the 32-bit loader, which runs on these machines
+# only inside tools/lib/with-qemu-i386. The prefix is made by the 64-bit wineboot either way: it
+# fills syswow64 for the 32-bit programs too.
 
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver64
