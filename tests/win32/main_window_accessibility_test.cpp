@@ -10,24 +10,6 @@ using namespace vrel;
 using namespace vrel::win32;
 using namespace vrel::win32::testing;
 
-namespace {
-
-// A named function, not a lambda: 32-bit Windows calls it with the stdcall convention, to which
-// no lambda converts.
-BOOL CALLBACK addEditControl(HWND child, LPARAM found) {
-    if (classOf(child) == L"Edit")
-        reinterpret_cast<std::set<HWND>*>(found)->insert(child);
-    return TRUE;
-}
-
-std::set<HWND> editControlsOf(HWND window) {
-    std::set<HWND> edits;
-    EnumChildWindows(window, addEditControl, reinterpret_cast<LPARAM>(&edits));
-    return edits;
-}
-
-}  // namespace
-
 TEST_F(MainWindowTest, ScreenReadersHearEveryFieldsNameAndDescription) {
     std::set<HWND> named;
     for (const expectations::AccessibleField& field : expectations::accessibleFields()) {

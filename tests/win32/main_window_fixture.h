@@ -26,6 +26,21 @@ inline std::wstring classOf(HWND window) {
     return name;
 }
 
+// A named function, not a lambda: 32-bit Windows calls it with the stdcall convention, to which
+// no lambda converts.
+inline BOOL CALLBACK addEditControl(HWND child, LPARAM found) {
+    if (classOf(child) == L"Edit")
+        reinterpret_cast<std::set<HWND>*>(found)->insert(child);
+    return TRUE;
+}
+
+// Every edit control inside window, at any depth.
+inline std::set<HWND> editControlsOf(HWND window) {
+    std::set<HWND> edits;
+    EnumChildWindows(window, addEditControl, reinterpret_cast<LPARAM>(&edits));
+    return edits;
+}
+
 // Records, in order and by name, the windows that receive messages of the given kind, and calls
 // onMessage (if any) as each arrives, with the window and the message's parameters.
 class MessageSpy {

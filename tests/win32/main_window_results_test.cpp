@@ -8,16 +8,6 @@ using namespace vrel;
 using namespace vrel::win32;
 using namespace vrel::win32::testing;
 
-namespace {
-
-BOOL CALLBACK collectEdit(HWND child, LPARAM found) {
-    if (classOf(child) == L"Edit")
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-    return TRUE;
-}
-
-}  // namespace
-
 TEST_F(MainWindowTest, StartsWithInitialTexts) {
     const expectations::WindowRow& designed = expectations::windowRow("Vrel");
     EXPECT_EQ(utf8TextOf(mainWindow()), designed.caption);
@@ -38,9 +28,7 @@ TEST_F(MainWindowTest, FieldsAreEditableOrReadOnly) {
     std::set<std::string> editable;
     for (const expectations::InputRow& input : expectations::kInputRows)
         editable.emplace(input.field);
-    std::vector<HWND> edits;
-    EnumChildWindows(mainWindow(), collectEdit, reinterpret_cast<LPARAM>(&edits));
-    EXPECT_EQ(edits.size(), fields.size());  // no edit control beyond the designed fields
+    EXPECT_EQ(editControlsOf(mainWindow()).size(), fields.size());  // no edit control beyond the designed fields
     for (const auto& [field, shown] : fields) {
         HWND handle = control(field);
         EXPECT_EQ(classOf(handle), L"Edit") << field;
