@@ -121,10 +121,10 @@ TEST_F(Scaling, EverySpellNameFitsItsFieldAndTabNeverScrollsIt) {
         SIZE size{};
         GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
         ReleaseDC(field, dc);
-        RECT client{};
-        GetClientRect(field, &client);
-        const auto margins = static_cast<DWORD>(SendMessageW(field, EM_GETMARGINS, 0, 0));
-        EXPECT_LE(size.cx, client.right - LOWORD(margins) - HIWORD(margins)) << spell.displayName;
+        // Where the control draws its text, inside its border, inset and margins.
+        RECT drawn{};
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&drawn));
+        EXPECT_LE(size.cx, drawn.right - drawn.left) << spell.displayName;
     }
     const auto firstShown = [](HWND field) {
         return SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0);

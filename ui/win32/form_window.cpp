@@ -24,6 +24,8 @@ constexpr wchar_t kIconResource[] = L"MAINICON";
 constexpr int kFirstId = 1000;
 // Between a field's border and its text, at 96 dots per inch.
 constexpr int kFieldMargin = 1;
+// What the edit control itself leaves inside a sunken border, before its margins.
+constexpr int kEditInset = 1;
 
 HINSTANCE instance() {
     return GetModuleHandleW(nullptr);
@@ -210,8 +212,9 @@ void FormWindow::place(Placed& placed) {
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (forms::isEditField(control.kind)) {
         // The margins of the form's own fields, narrower than those the system derives from a
-        // TrueType font, so that the longest spell names fit their fields.
-        const int margin = scale_(kFieldMargin);
+        // TrueType font, so that the longest spell names fit their fields. The control's own
+        // inset is part of the form's margin, else "Chain Lightning" loses half its last letter.
+        const int margin = std::max(0, scale_(kFieldMargin) - kEditInset);
         SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                      MAKELPARAM(margin, margin));
     }
