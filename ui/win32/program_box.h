@@ -6,8 +6,9 @@
 // Ctrl+C copies the box in the layout of forms::boxCopyText, as the system's boxes do on Windows.
 //
 // The text is a read-only multi-line edit control without a border rather than a static: the
-// control wraps, scrolls with its bar, the wheel and the keyboard, and lets a screen reader read
-// the text, and it draws in the box's colours as a static would.
+// control scrolls with its bar, the wheel and the keyboard, and lets a screen reader read the
+// text, and it draws in the box's colours as a static would. The box breaks the lines itself
+// (see program_box.cpp).
 
 #include <windows.h>
 
