@@ -188,10 +188,15 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
     if (window != nullptr) {
         EXPECT_TRUE(IsZoomed(window));
         EXPECT_EQ(textOf(window), L"Vrel Thaumix");
-        // Made after the main window is shown, yet before the program waits for any input.
+        // About and Help are made once the main window is shown, hidden and owned by it. They
+        // may come a little after it shows (wine's WaitForInputIdle does not wait for them), so
+        // they are waited for.
         for (const wchar_t* className : {L"TForm5", L"TForm6"}) {
-            HWND made = windowOfProcess(started.dwProcessId, className, false);
-            EXPECT_NE(made, nullptr) << toUtf8(className);
+            HWND made = nullptr;
+            EXPECT_TRUE(processUntil([&] {
+                made = windowOfProcess(started.dwProcessId, className, false);
+                return made != nullptr;
+            })) << toUtf8(className);
             EXPECT_EQ(GetWindow(made, GW_OWNER), window) << toUtf8(className);
         }
         // A screen reader runs in a process of its own: the field with the focus is named for it
