@@ -21,17 +21,15 @@ constexpr int kMoreThanTheSystemBoxAdds = 160;
 
 bool fitsTheSystemBox(HWND owner, const std::wstring& text) {
     const Scale system = screenScale();  // the system's box is drawn at the system's density
-    HFONT font = createMessageFont(system);
+    const OwnedFont font = createMessageFont(system);
     HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font.get()) : nullptr;
     RECT needed{0, 0, system(kNarrowerThanTheSystemWraps), 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     if (previous != nullptr)
         SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    if (font != nullptr)
-        DeleteObject(font);
     const RECT work = workAreaOf(owner);
     const int room = system(kMoreThanTheSystemBoxAdds);
     return needed.right - needed.left + room <= work.right - work.left &&

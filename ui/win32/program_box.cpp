@@ -99,10 +99,6 @@ class ProgramBox {
   public:
     ProgramBox(HWND owner, Scale scale, const BoxContent& content)
         : owner_(owner), scale_(scale), content_(content) {}
-    ~ProgramBox() {
-        if (font_ != nullptr)
-            DeleteObject(font_);
-    }
     ProgramBox(const ProgramBox&) = delete;
     ProgramBox& operator=(const ProgramBox&) = delete;
 
@@ -126,7 +122,7 @@ class ProgramBox {
     const BoxContent& content_;
     HWND box_ = nullptr;
     HWND text_ = nullptr;
-    HFONT font_ = nullptr;
+    OwnedFont font_;
     bool built_ = false;
     bool forwardingWheel_ = false;
 };
@@ -152,7 +148,7 @@ HWND ProgramBox::createChild(const wchar_t* className, const wchar_t* text, DWOR
                                  GetModuleHandleW(nullptr), nullptr);
     if (child == nullptr)
         throw std::runtime_error("a message box's control could not be created");
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     SetWindowSubclass(child, childProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     return child;
 }
@@ -169,7 +165,7 @@ HWND ProgramBox::createText(const RECT& place, bool scrolls) {
 
 int ProgramBox::lineHeight() const {
     HDC dc = GetDC(box_);
-    HGDIOBJ previous = SelectObject(dc, font_);
+    HGDIOBJ previous = SelectObject(dc, font_.get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
@@ -179,7 +175,7 @@ int ProgramBox::lineHeight() const {
 
 Lines ProgramBox::wrapped(int width) const {
     HDC dc = GetDC(box_);
-    HGDIOBJ previous = SelectObject(dc, font_);
+    HGDIOBJ previous = SelectObject(dc, font_.get());
     Lines lines = wrap(dc, content_.shownText, std::max(width, 1));
     SelectObject(dc, previous);
     ReleaseDC(box_, dc);
@@ -340,15 +336,15 @@ int showProgramBox(HWND owner, Scale scale, const BoxContent& content) {
                        MB_OK | icon | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
 }
 
-HFONT createMessageFont(Scale scale) {
+OwnedFont createMessageFont(Scale scale) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return nullptr;
+        return {};
     // The system gives it at its own density.
     metrics.lfMessageFont.lfHeight =
         MulDiv(metrics.lfMessageFont.lfHeight, scale.dpi, screenScale().dpi);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 RECT workAreaOf(HWND window) {
