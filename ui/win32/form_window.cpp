@@ -162,6 +162,13 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     }
 }
 
+void FormWindow::exposeFields() {
+    for (const Placed& placed : placed_) {
+        if (forms::isEditField(placed.control->kind))
+            exposeToAssistiveTechnology(placed.handle, *placed.control);
+    }
+}
+
 FormWindow::~FormWindow() {
     if (window_ != nullptr)
         DestroyWindow(window_);
@@ -194,8 +201,6 @@ void FormWindow::create(std::size_t index) {
         throw std::runtime_error("a control could not be created");
     if (control.kind == forms::ControlKind::Group)
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    if (forms::isEditField(control.kind))
-        exposeToAssistiveTechnology(handle, control);
     placed_[index] = {&control, handle, rect};
     byName_.emplace(std::string(control.name), index);
     place(placed_[index]);
