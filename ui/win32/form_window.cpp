@@ -144,9 +144,13 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
         throw std::runtime_error("a window could not be created");
     menu.release();  // the window's now, destroyed with it
     try {
+        // As large as the client area, which it mostly stays: resizing it later, full of
+        // controls, costs more than making it so.
+        RECT client{};
+        GetClientRect(window_, &client);
         surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
-                                   nullptr, instance(), this);
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
+                                   client.bottom, window_, nullptr, instance(), this);
         if (surface_ == nullptr)
             throw std::runtime_error("a window could not be created");
         placed_.resize(form.controls.size());
@@ -191,8 +195,10 @@ void FormWindow::create(std::size_t index) {
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
     const RECT rect = scale_.rect(control.rect);
+    // No WM_PARENTNOTIFY, which nothing here reads: each would pass through a group box's
+    // subclass, whose every message costs a look-up of its data.
     HWND handle = CreateWindowExW(
-        native.extendedStyle, native.className, text.c_str(),
+        native.extendedStyle | WS_EX_NOPARENTNOTIFY, native.className, text.c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
         container,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId) + static_cast<INT_PTR>(index)),
