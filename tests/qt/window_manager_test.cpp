@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "forms/main_window_form.h"
@@ -73,6 +75,29 @@ void afterPendingCorrections() {
     VREL_TRY_VERIFY(ran);
 }
 
+// The sizes that the window system reports for a window, in order. A size the program sets
+// takes effect at once in the program, but the window manager answers each request in turn, so
+// its answer to an earlier request can still arrive after a new size is set and undo it for a
+// moment; a test that acts on the window once its last request is answered is not overtaken.
+class ReportedSizes : public QObject {
+  public:
+    explicit ReportedSizes(QWidget& window) : window_(*window.windowHandle()) {
+        window_.installEventFilter(this);
+    }
+    ~ReportedSizes() override { window_.removeEventFilter(this); }
+    QSize last() const { return last_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && event->spontaneous())
+            last_ = static_cast<QResizeEvent*>(event)->size();
+        return false;
+    }
+
+  private:
+    QWindow& window_;
+    QSize last_;
+};
+
 QRect outerOf(const QString& window) {
     const vrel::expectations::WindowRow& row = vrel::expectations::windowRow(window.toStdString());
     return {row.outer.left, row.outer.top, row.outer.width, row.outer.height};
@@ -91,11 +116,13 @@ void WindowManagerTest::outerSizeFollowsTheFrame() {
     const QRect outer = outerOf(window);
     QWidget& shown = this->window(window);
     shown.show();
+    const ReportedSizes reported(shown);
     QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
     // The window manager has framed it: there is a title bar above the client area.
     VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
     VREL_TRY_COMPARE(shown.frameGeometry(), outer);
     QVERIFY(shown.geometry().height() < outer.height());
+    VREL_TRY_COMPARE(reported.last(), shown.size());
 
     // Shown again, it keeps its place and size.
     const QSize client = shown.size();
@@ -117,13 +144,16 @@ void WindowManagerTest::userResizeStays() {
     QFETCH(QString, window);
     QWidget& shown = this->window(window);
     shown.show();
+    const ReportedSizes reported(shown);
     QVERIFY(QTest::qWaitForWindowExposed(&shown, patienceMs()));
-    // Framed, and corrected to its designed outer size: the program's own resizing is done.
+    // Framed, and corrected to its designed outer size, which the window manager has answered:
+    // the program's own resizing is done.
     VREL_TRY_VERIFY(shown.geometry().top() > shown.frameGeometry().top());
     VREL_TRY_COMPARE(shown.frameGeometry().size(), outerOf(window).size());
+    VREL_TRY_COMPARE(reported.last(), shown.size());
     const QSize chosen(500, 200);
     shown.resize(chosen);
-    VREL_TRY_COMPARE(shown.size(), chosen);
+    VREL_TRY_COMPARE(reported.last(), chosen);
     afterPendingCorrections();
     QCOMPARE(shown.size(), chosen);  // nothing corrected it
 
