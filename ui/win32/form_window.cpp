@@ -195,8 +195,8 @@ void FormWindow::create(std::size_t index) {
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
     const RECT rect = scale_.rect(control.rect);
-    // No WM_PARENTNOTIFY, which nothing here reads: each would pass through a group box's
-    // subclass, whose every message costs a look-up of its data.
+    // No WM_PARENTNOTIFY, which nothing here reads: without it, making a control sends its
+    // container, the surface and the window one message fewer each.
     HWND handle = CreateWindowExW(
         native.extendedStyle | WS_EX_NOPARENTNOTIFY, native.className, text.c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
