@@ -7,7 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/x11_sanitizer_options.sh"
 here=$(dirname "$0")
 export program=$1 here
-exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24" \
+# -noreset keeps the display up between clients: see run-with-window-manager.
+exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
         launcher=$!

@@ -14,9 +14,11 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# X11: the class half of WM_CLASS, as xprop prints it: WM_CLASS(STRING) = "instance", "class"
+# X11: the class half of WM_CLASS, as xprop prints it: WM_CLASS(STRING) = "instance", "class".
+# -noreset: each poll by xprop that leaves before the program connects would otherwise reset the
+# server, and the program, connecting meanwhile, be refused (see run-with-window-manager).
 wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
         "$1" & pid=$!
         trap "kill $pid" EXIT
         for _ in $(seq 50); do
