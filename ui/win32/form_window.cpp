@@ -144,9 +144,13 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
         throw std::runtime_error("a window could not be created");
     menu.release();  // the window's now, destroyed with it
     try {
+        // As large as the client area, which it mostly stays: resizing it later, full of
+        // controls, costs more than making it so.
+        RECT client{};
+        GetClientRect(window_, &client);
         surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, window_,
-                                   nullptr, instance(), this);
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
+                                   client.bottom, window_, nullptr, instance(), this);
         if (surface_ == nullptr)
             throw std::runtime_error("a window could not be created");
         placed_.resize(form.controls.size());
@@ -159,6 +163,13 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     } catch (...) {
         DestroyWindow(window_);
         throw;
+    }
+}
+
+void FormWindow::exposeFields() {
+    for (const Placed& placed : placed_) {
+        if (forms::isEditField(placed.control->kind))
+            exposeToAssistiveTechnology(placed.handle, *placed.control);
     }
 }
 
@@ -184,8 +195,10 @@ void FormWindow::create(std::size_t index) {
     const NativeKind native = nativeKind(control.kind);
     const std::wstring text = toWide(control.text);
     const RECT rect = scale_.rect(control.rect);
+    // No WM_PARENTNOTIFY, which nothing here reads: without it, making a control sends its
+    // container, the surface and the window one message fewer each.
     HWND handle = CreateWindowExW(
-        native.extendedStyle, native.className, text.c_str(),
+        native.extendedStyle | WS_EX_NOPARENTNOTIFY, native.className, text.c_str(),
         WS_CHILD | WS_CLIPSIBLINGS | native.style, rect.left, rect.top, width(rect), height(rect),
         container,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId) + static_cast<INT_PTR>(index)),
@@ -194,8 +207,6 @@ void FormWindow::create(std::size_t index) {
         throw std::runtime_error("a control could not be created");
     if (control.kind == forms::ControlKind::Group)
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    if (forms::isEditField(control.kind))
-        exposeToAssistiveTechnology(handle, control);
     placed_[index] = {&control, handle, rect};
     byName_.emplace(std::string(control.name), index);
     place(placed_[index]);

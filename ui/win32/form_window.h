@@ -66,6 +66,10 @@ class FormWindow {
     static bool isFormWindow(HWND window);
 
   protected:
+    // Gives each edit field the form's name and description for assistive technology. Nothing
+    // asks for them before the message loop runs, so a window may do it once it shows.
+    void exposeFields();
+
     // A push button of the form was clicked, by the user or from code.
     virtual void clicked(const forms::Control& button);
     // A menu item was chosen; id as given to the menu.

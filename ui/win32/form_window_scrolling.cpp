@@ -85,9 +85,15 @@ void FormWindow::placeSurface() {
     const SIZE needed = extent();
     const int surfaceWidth = std::max<int>(client.right, needed.cx);
     const int surfaceHeight = std::max<int>(client.bottom, needed.cy);
-    SetWindowPos(surface_, nullptr, -GetScrollPos(window_, SB_HORZ),
-                 -GetScrollPos(window_, SB_VERT), surfaceWidth, surfaceHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT wanted{-GetScrollPos(window_, SB_HORZ), -GetScrollPos(window_, SB_VERT)};
+    RECT now{};
+    GetWindowRect(surface_, &now);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&now), 2);
+    // Moved only when it lies elsewhere: each move of a window so full costs a round of messages.
+    if (now.left != wanted.x || now.top != wanted.y ||
+        now.right - now.left != surfaceWidth || now.bottom - now.top != surfaceHeight)
+        SetWindowPos(surface_, nullptr, wanted.x, wanted.y, surfaceWidth, surfaceHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     for (Placed& placed : placed_) {
         if (placed.control->dock != forms::Dock::TopCentred)
             continue;

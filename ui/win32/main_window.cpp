@@ -69,7 +69,12 @@ TVrel::TVrel(forms::FailureCarrier& carrier)
     : FormWindow(forms::mainWindowForm(), carrier, nullptr, createMainMenu()),
       fields_(*this),
       runButtons_(forms::SchoolRunButtons<HWND>::found(
-          [this](std::string_view name) { return control(name); })) {
+          [this](std::string_view name) { return control(name); })) {}
+
+void TVrel::finishSetUp() {
+    if (tooltips_ != nullptr)
+        return;
+    exposeFields();
     addTooltips();
 }
 

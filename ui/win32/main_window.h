@@ -46,6 +46,10 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
     // Shows the window as the program was started, by WinMain's show command and the rule of
     // forms::showCommandFromWindows.
     void showAsStarted(int showCommand);
+    // What nothing reaches before the message loop runs: the fields' names for assistive
+    // technology and the tooltips. Made once the window shows, so that it shows sooner; until
+    // then the window is complete but for them. Once only: a later call does nothing.
+    void finishSetUp();
 
     FieldAccess& fields() { return fields_; }
     HWND tooltips() const { return tooltips_; }

@@ -9,10 +9,12 @@ namespace vrel::win32 {
 
 namespace {
 
-// The owner of About and Help: the main window, shown first if the program shows it.
+// The owner of About and Help: the main window, shown first if the program shows it, and then
+// finished.
 HWND shownOwner(TVrel& main, std::optional<int> showCommand) {
     if (showCommand)
         main.showAsStarted(*showCommand);
+    main.finishSetUp();
     return main.handle();
 }
 

@@ -8,7 +8,9 @@
 namespace vrel::win32 {
 
 StaticForm::StaticForm(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner)
-    : FormWindow(form, carrier, owner, nullptr), owner_(owner) {}
+    : FormWindow(form, carrier, owner, nullptr), owner_(owner) {
+    exposeFields();
+}
 
 void StaticForm::showModal() {
     if (IsWindowVisible(handle()))
