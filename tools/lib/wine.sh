@@ -20,6 +20,11 @@ wine_start() {
     export WINEPREFIX
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vrel-wine.XXXXXX")
     trap wine_stop EXIT
+    # A persistent wineserver, started before anything else: an ordinary one ends a few seconds
+    # after its last program, and a program that connects as it ends is cut off ("recvmsg:
+    # Connection reset by peer"), which happened between two tests under emulation; it would also
+    # stop the prefix's services, which each program would pay for starting again.
+    "$wine_server" -p
     if ! "$wine_loader" wineboot --init >"$WINEPREFIX.boot.log" 2>&1; then
         cat "$WINEPREFIX.boot.log" >&2
         echo "wine: the prefix $WINEPREFIX could not be made" >&2
