@@ -30,14 +30,29 @@ bool systemHas(const std::wstring& family) {
 }
 
 std::wstring messageFontFamily() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return L"MS Shell Dlg";
-    return metrics.lfMessageFont.lfFaceName;
+    const std::optional<NONCLIENTMETRICSW> metrics = nonClientMetrics();
+    return metrics ? metrics->lfMessageFont.lfFaceName : L"MS Shell Dlg";
 }
 
 }  // namespace
+
+std::optional<NONCLIENTMETRICSW> nonClientMetrics() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return std::nullopt;
+    return metrics;
+}
+
+OwnedFont createMessageFont(Scale scale) {
+    std::optional<NONCLIENTMETRICSW> metrics = nonClientMetrics();
+    if (!metrics)
+        return {};
+    // The system gives it at its own density.
+    metrics->lfMessageFont.lfHeight =
+        MulDiv(metrics->lfMessageFont.lfHeight, scale.dpi, screenScale().dpi);
+    return OwnedFont(CreateFontIndirectW(&metrics->lfMessageFont));
+}
 
 std::wstring familyFor(const forms::Font& font) {
     static forms::PresentFamilies families(

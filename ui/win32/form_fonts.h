@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,13 @@
 #include "ui/win32/scale.h"
 
 namespace vrel::win32 {
+
+// The system's fonts and sizes for captions, menus, messages and the status bar; none if it gives
+// none.
+std::optional<NONCLIENTMETRICSW> nonClientMetrics();
+
+// The system's message font at scale's density; empty if the system gives none.
+OwnedFont createMessageFont(Scale scale);
 
 // The family drawn for font: the first of font.families() that the system has, looked up once
 // per typeface; when it has none, the family of the system's message font.

@@ -121,13 +121,6 @@ std::vector<std::size_t> creationOrder(const forms::Form& form) {
     return order;
 }
 
-int width(const RECT& rect) {
-    return rect.right - rect.left;
-}
-int height(const RECT& rect) {
-    return rect.bottom - rect.top;
-}
-
 }  // namespace
 
 FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner,

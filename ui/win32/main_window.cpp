@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
 #include "forms/show_command.h"
+#include "ui/win32/form_fonts.h"
 #include "ui/win32/message_boxes.h"
 #include "ui/win32/static_form.h"
 #include "ui/win32/wide_text.h"
@@ -95,10 +97,8 @@ void TVrel::addTooltips() {
     SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_INITIAL, forms::kTooltipWakeUpMs);
     SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, forms::kTooltipShownMs);
     SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        tooltipFont_.reset(CreateFontIndirectW(&metrics.lfStatusFont));
+    if (const std::optional<NONCLIENTMETRICSW> metrics = nonClientMetrics()) {
+        tooltipFont_.reset(CreateFontIndirectW(&metrics->lfStatusFont));
         if (tooltipFont_ != nullptr)
             SendMessageW(tooltips_, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_.get()),
                          FALSE);

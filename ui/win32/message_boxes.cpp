@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "forms/application_title.h"
+#include "ui/win32/form_fonts.h"
+#include "ui/win32/owned_handle.h"
 #include "ui/win32/program_box.h"
 #include "ui/win32/wide_text.h"
 
@@ -22,14 +24,9 @@ constexpr int kMoreThanTheSystemBoxAdds = 160;
 bool fitsTheSystemBox(HWND owner, const std::wstring& text) {
     const Scale system = screenScale();  // the system's box is drawn at the system's density
     const OwnedFont font = createMessageFont(system);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font.get()) : nullptr;
     RECT needed{0, 0, system(kNarrowerThanTheSystemWraps), 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-    if (previous != nullptr)
-        SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
+    DrawTextW(MeasuringDc(nullptr, font.get()).get(), text.c_str(), static_cast<int>(text.size()),
+              &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     const RECT work = workAreaOf(owner);
     const int room = system(kMoreThanTheSystemBoxAdds);
     return needed.right - needed.left + room <= work.right - work.left &&

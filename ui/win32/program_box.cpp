@@ -8,6 +8,7 @@
 
 #include "forms/box_copy_text.h"
 #include "ui/win32/clipboard.h"
+#include "ui/win32/form_fonts.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -23,13 +24,6 @@ constexpr int kButtonHeight = 23;
 constexpr wchar_t kOkCaption[] = L"OK";
 // The character that Ctrl+C types.
 constexpr WPARAM kCopyCharacter = 3;
-
-int width(const RECT& rect) {
-    return rect.right - rect.left;
-}
-int height(const RECT& rect) {
-    return rect.bottom - rect.top;
-}
 
 bool held(int key) {
     return GetKeyState(key) < 0;
@@ -164,22 +158,15 @@ HWND ProgramBox::createText(const RECT& place, bool scrolls) {
 }
 
 int ProgramBox::lineHeight() const {
-    HDC dc = GetDC(box_);
-    HGDIOBJ previous = SelectObject(dc, font_.get());
+    const MeasuringDc dc(box_, font_.get());
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(box_, dc);
+    GetTextMetricsW(dc.get(), &metrics);
     return std::max<int>(metrics.tmHeight, 1);
 }
 
 Lines ProgramBox::wrapped(int width) const {
-    HDC dc = GetDC(box_);
-    HGDIOBJ previous = SelectObject(dc, font_.get());
-    Lines lines = wrap(dc, content_.shownText, std::max(width, 1));
-    SelectObject(dc, previous);
-    ReleaseDC(box_, dc);
-    return lines;
+    const MeasuringDc dc(box_, font_.get());
+    return wrap(dc.get(), content_.shownText, std::max(width, 1));
 }
 
 // Half the work area wide, the text wrapped in what remains beside the margins (and the icon);
@@ -334,17 +321,6 @@ int showProgramBox(HWND owner, Scale scale, const BoxContent& content) {
     const UINT icon = content.icon == BoxIcon::Error ? MB_ICONERROR : 0;
     return MessageBoxW(owner, content.shownText.c_str(), content.caption.c_str(),
                        MB_OK | icon | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
-}
-
-OwnedFont createMessageFont(Scale scale) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return {};
-    // The system gives it at its own density.
-    metrics.lfMessageFont.lfHeight =
-        MulDiv(metrics.lfMessageFont.lfHeight, scale.dpi, screenScale().dpi);
-    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 RECT workAreaOf(HWND window) {

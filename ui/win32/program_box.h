@@ -38,9 +38,6 @@ inline constexpr int kBoxIconId = 101;
 // IDOK, for Escape and the close box too.
 int showProgramBox(HWND owner, Scale scale, const BoxContent& content);
 
-// The system's message font at scale's density; empty if the system gives none.
-OwnedFont createMessageFont(Scale scale);
-
 // The work area of the screen that window lies on (of the main screen for nullptr).
 RECT workAreaOf(HWND window);
 

@@ -9,6 +9,13 @@
 
 namespace vrel::win32 {
 
+inline int width(const RECT& rect) {
+    return rect.right - rect.left;
+}
+inline int height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+
 struct Scale {
     int dpi = 96;
 
