@@ -205,6 +205,18 @@ std::string formsJson(std::string_view coreFileName) {
     json.endArray();
     json.key("menuBar");
     writeMenuBar(json, forms::mainMenuBar());
+    // The page's own texts, and the length a field takes at most.
+    json.key("texts").beginObject();
+    json.key("error").value("Erreur");
+    json.key("close").value("Fermer");
+    json.key("ok").value("OK");
+    json.key("programEnded").value("{title} est fermé.");
+    json.key("programEndedExplanation")
+        .value("Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ou rechargez la "
+               "page pour relancer le programme.");
+    json.key("startUpFailed").value("Vrel Thaumix n'a pas pu démarrer : {reason}");
+    json.endObject();
+    json.key("fieldMaxLength").value(32767);
     json.endObject();
     return json.text() + '\n';
 }
