@@ -7,6 +7,7 @@
 //   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 10000)
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
@@ -41,22 +42,44 @@ function singleFile() {
   return path.resolve(file);
 }
 
-// Serves folder on 127.0.0.1 at a free port; resolves to { url, requests, close }.
-function serve(folder) {
+// Serves on 127.0.0.1 at a free port either a folder at the root or folders at paths
+// ({ '/first/': folder, ... }); resolves to { url, requests, close }. Every file is sent with
+// no-store, unless caching is 'ordinary': then as a plain static host sends it, kept max-age
+// seconds and revalidated by its ETag or Last-Modified, an unchanged file answered 304.
+function serve(folders, { caching = 'none', maxAge = 600 } = {}) {
+  const mounts = Object.entries(typeof folders === 'string' ? { '/': folders } : folders)
+    .map(([at, folder]) => [at, path.resolve(folder)]);
   const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
-    const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.resolve(folder, relative);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const mount = mounts.find(([at]) => url.pathname.startsWith(at));
+    const [at, folder] = mount || ['/', null];
+    const relative = decodeURIComponent(url.pathname.slice(at.length)).replace(/^\/+/, '') || 'index.html';
+    const file = folder && path.resolve(folder, relative);
+    if (!file || !file.startsWith(folder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
+    const headers = { 'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream' };
+    if (caching === 'ordinary') {
+      const body = fs.readFileSync(file);
+      const tag = `"${crypto.createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+      const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+      Object.assign(headers, {
+        'Cache-Control': `max-age=${maxAge}`, ETag: tag, 'Last-Modified': modified.toUTCString(),
+      });
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      const unchanged = request.headers['if-none-match'] !== undefined
+        ? request.headers['if-none-match'] === tag : since >= modified.getTime();
+      if (unchanged) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      response.writeHead(200, headers).end(body);
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

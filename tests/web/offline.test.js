@@ -19,7 +19,11 @@ const { startNetworkSink } = require('./network_sink');
 const expected = require('./expectations');
 
 const buildOffline = path.join(__dirname, '..', '..', 'ui', 'web', 'offline', 'build_offline.py');
-const cachePrefix = 'vrel-thaumix-';
+// The prefix of the caches of the page served at url (its worker's scope).
+const cachesOf = (url) => `vrel-thaumix ${url} `;
+// A static host's headers: files kept ten minutes by the browser and revalidated by their
+// validators, so that only the worker's own checks tell a new version from the old.
+const ordinaryCaching = { caching: 'ordinary', maxAge: 600 };
 
 // A copy of the built site that a test may change, as a new version of the page would.
 function copyOfSite() {
@@ -47,10 +51,20 @@ async function waitUntil(condition, what) {
   }
 }
 
-// The page controlled by its service worker, whose cache is then complete.
+// Resolves once the page's service worker is active, its cache then complete. The page that
+// registered it stays as it loaded, served by no worker: a page is served by one version only.
 async function waitForServiceWorker(page) {
-  await waitUntil(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
-    'the service worker');
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+}
+
+// The page at url served by its worker's version from its load: a first visit, then a reload.
+async function openControlledPage(context, url) {
+  const opened = await openPage(context, url);
+  await waitForServiceWorker(opened.page);
+  await opened.page.reload();
+  await opened.page.waitForSelector('html[data-ready]', { state: 'attached' });
+  assert.equal(await opened.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  return opened;
 }
 
 // Every request of the browser's pages and workers for anything but what own() accepts.
@@ -106,7 +120,7 @@ describe('the page served on 127.0.0.1', () => {
   let browser;
   let foreign;
   before(async () => {
-    server = await serve(siteFolder());
+    server = await serve(siteFolder(), ordinaryCaching);
     sink = await startNetworkSink();
     browser = await launch({ proxy: { server: sink.url, bypass: '127.0.0.1' } });
     foreign = recordForeignRequests(browser.context, (url) => url.startsWith(server.url));
@@ -131,6 +145,9 @@ describe('the page served on 127.0.0.1', () => {
       { beforeLoad: recordPolicyViolations });
     await waitForServiceWorker(page);
     await useEverything(page);
+    await page.reload();
+    await page.waitForSelector('html[data-ready]', { state: 'attached' });
+    await useEverything(page);
 
     assert.deepEqual(foreign, []);
     const site = siteFolder();
@@ -145,7 +162,7 @@ describe('the page served on 127.0.0.1', () => {
     })), { local: 0, session: 0, cookie: '', databases: 0 });
     const caches = await cacheNames(page);
     assert.equal(caches.length, 1);
-    assert.ok(caches[0].startsWith(cachePrefix), caches[0]);
+    assert.ok(caches[0].startsWith(cachesOf(server.url)), caches[0]);
 
     assert.deepEqual(await page.evaluate(() => window.vrelViolations), []);
     assert.equal(await injectedScriptRuns(page), false);
@@ -181,7 +198,7 @@ describe('installing the page', () => {
 
 describe('after a first visit', () => {
   it('loads and computes with the server stopped', async () => {
-    const server = await serve(siteFolder());
+    const server = await serve(siteFolder(), ordinaryCaching);
     const browser = await launch();
     try {
       const { page } = await openPage(browser.context, server.url);
@@ -210,35 +227,86 @@ describe('after a first visit', () => {
     }
   });
 
-  it('gives way to a new version of the page, whose files then load', async () => {
-    const site = copyOfSite();
-    const server = await serve(site);
+  it('serves an open page its own version to the end, the new one once no old page is open', async () => {
+    // Two copies of the page on one origin; the first gets a new version.
+    const first = copyOfSite();
+    const second = copyOfSite();
+    const server = await serve({ '/first/': first, '/second/': second }, ordinaryCaching);
+    const firstUrl = `${server.url}first/`;
+    const secondUrl = `${server.url}second/`;
     const browser = await launch();
+    // What a page of the first copy is served: its style sheet, whether it carries the new
+    // version's marker, and the parchment's size; the parchment and the script font are
+    // asked for only when Help or About first open, long after the page loaded.
+    const marker = '/* a later version */';
+    const parchment = path.join(first, 'parchment.png');
+    const served = (page) => page.evaluate(async (wanted) => ({
+      newStyle: (await (await fetch('page.css')).text()).includes(wanted),
+      parchment: (await (await fetch('parchment.png')).arrayBuffer()).byteLength,
+    }), marker);
+    const workers = (page) => page.evaluate(async () => {
+      const found = await navigator.serviceWorker.getRegistration();
+      return { installing: found.installing !== null, waiting: found.waiting?.state ?? null };
+    });
     try {
-      const { page } = await openPage(browser.context, server.url);
-      await waitForServiceWorker(page);
-      const [first] = await cacheNames(page);
+      const { page: old } = await openControlledPage(browser.context, firstUrl);
+      const { page: other } = await openControlledPage(browser.context, secondUrl);
+      const [oldCache] = (await cacheNames(old)).filter((name) => name.startsWith(cachesOf(firstUrl)));
+      const [otherCache] = (await cacheNames(old)).filter((name) => name.startsWith(cachesOf(secondUrl)));
+      assert.ok(oldCache && otherCache, JSON.stringify(await cacheNames(old)));
+      const oldParchment = fs.statSync(parchment).size;
 
-      const marker = '/* a later version */';
-      fs.appendFileSync(path.join(site, 'page.css'), `\n${marker}\n`);
-      execFileSync(process.env.VREL_PYTHON || 'python3',
-        [buildOffline, 'service-worker', site, 'later']);
-      // The reload shows the version in the cache, and has the browser find the new worker.
-      await page.reload();
+      // The new version: another style sheet and another parchment (a PNG ignores what follows
+      // its end), under a new worker.
+      fs.appendFileSync(path.join(first, 'page.css'), `\n${marker}\n`);
+      fs.appendFileSync(parchment, Buffer.alloc(64));
+      execFileSync(process.env.VREL_PYTHON || 'python3', [buildOffline, 'service-worker', first, 'later']);
+      await old.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await waitUntil(async () => !(await workers(old)).installing &&
+        (await cacheNames(old)).filter((name) => name.startsWith(cachesOf(firstUrl))).length > 1,
+      'the new version installed');
+
+      // Installed, it waits: the open page, and one opened now, are served the old version
+      // whole, its cache kept beside the new one and the other copy's.
+      const { page: opened } = await openPage(browser.context, firstUrl);
+      for (const page of [old, opened]) {
+        assert.deepEqual(await served(page), { newStyle: false, parchment: oldParchment });
+      }
+      await old.click('#N1');
+      await old.click('[id="Copyright2"]');
+      await old.waitForSelector('dialog.static-window[open]');
+      await old.evaluate(() => document.fonts.ready);
+      assert.deepEqual(await served(old), { newStyle: false, parchment: oldParchment });
+      assert.deepEqual(await workers(old), { installing: false, waiting: 'installed' });
+      const caches = await cacheNames(old);
+      assert.equal(caches.length, 3, JSON.stringify(caches));
+      assert.ok(caches.includes(oldCache) && caches.includes(otherCache), JSON.stringify(caches));
+
+      // Once no page of the old version is open, the new one takes over and the old cache goes;
+      // the other copy's stays.
+      await old.close();
+      await opened.close();
+      const page = await browser.context.newPage();
+      await page.goto(firstUrl);
       await waitUntil(async () => {
         const names = await cacheNames(page);
-        return names.length === 1 && names[0] !== first;
+        return names.length === 2 && !names.includes(oldCache) && names.includes(otherCache);
       }, 'the new version in place of the old');
       await page.reload();
       await page.waitForSelector('html[data-ready]', { state: 'attached' });
-      const [second] = await cacheNames(page);
-      assert.ok(second.startsWith(cachePrefix), second);
-      assert.ok((await page.evaluate(async () => (await fetch('page.css')).text())).includes(marker));
+      assert.deepEqual(await served(page), { newStyle: true, parchment: oldParchment + 64 });
       assert.deepEqual(await runAllSchools(page), expected.defaultResults);
+
+      // The other copy, offline, still loads and computes from its own cache.
+      await server.close();
+      await other.reload();
+      await other.waitForSelector('html[data-ready]', { state: 'attached' });
+      assert.deepEqual(await runAllSchools(other), expected.defaultResults);
     } finally {
       await browser.close();
       await server.close();
-      fs.rmSync(site, { recursive: true, force: true });
+      fs.rmSync(first, { recursive: true, force: true });
+      fs.rmSync(second, { recursive: true, force: true });
     }
   });
 });

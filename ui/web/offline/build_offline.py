@@ -72,7 +72,7 @@ def write_service_worker(site, project_version):
     version = f"{project_version}-{digest.hexdigest()[:12]}"
     template = (HERE / "service_worker.js").read_text(encoding="utf-8")
     worker = (template.replace("@VERSION@", version)
-              .replace("@FILES@", json.dumps(["./"] + files)))
+              .replace("[/* @FILES@ */]", json.dumps(["./"] + files)))
     write_if_changed(site / WORKER, worker)
 
 
