@@ -1,5 +1,6 @@
-// The web edition's core under node, with a page of plain maps: the order in which the runs read,
-// write and raise clicks, the reports, and a core that stays sound after many failures.
+// The web edition's core under node, through the page's own bridge, with a page of plain maps:
+// the order in which the runs read, write and raise clicks, the reports, and a core that stays
+// sound after many failures.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -106,6 +107,7 @@ describe('the core of the page', () => {
       [['message', 'error', "La page n'a pas pu écrire le champ Edit60.", null]]);
     assert.equal(byKind(page.events, 'write').at(-1)[1], 'Edit60');
     assert.deepEqual(byKind(page.events, 'raise').map(([, name]) => name), ['Button2', 'Button5']);
+    assert.deepEqual(page.errors.map((error) => error.message), ['the page lost a field']);
     failWrites = false;
     page.events.length = 0;
     page.fields.set('Edit22', '0');

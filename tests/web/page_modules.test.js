@@ -1,0 +1,94 @@
+// The page's own modules under node, as they ship: how the bridge cuts a message where the typed
+// text lies, when a typed text is isolated, what a paste inserts, and imports that never throw.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, it } = require('node:test');
+const { pageModule } = require('./fake_page');
+
+const encoder = new TextEncoder();
+
+// The message of a conversion failure, as the core sends it: the bytes and the typed text's
+// byte offset and length.
+function conversionFailure(typed) {
+  const before = encoder.encode("'");
+  return {
+    bytes: encoder.encode(`'${typed}' n'est pas une valeur entière correcte.`),
+    offset: before.length,
+    length: encoder.encode(typed).length,
+  };
+}
+
+describe('the bridge', () => {
+  it('cuts a message at byte offsets into the UTF-8 text, whatever the typed characters', async () => {
+    const { messageParts } = await pageModule('core_bridge.mjs');
+    for (const typed of ['abc', '', 'é', '\u05e9\u05dc\u05d5\u05dd 12', '\u{1F600}x', '\u202eabc']) {
+      const { bytes, offset, length } = conversionFailure(typed);
+      assert.deepEqual(messageParts(bytes, offset, length),
+        ["'", typed, "' n'est pas une valeur entière correcte."], JSON.stringify(typed));
+    }
+    // A message that quotes nothing typed, even with characters of several bytes.
+    const plain = encoder.encode('Division par zéro en virgule flottante.');
+    assert.deepEqual(messageParts(plain, 0, -1), ['Division par zéro en virgule flottante.', null, '']);
+  });
+
+  it('answers 1 for an import done and 0 for one that threw, reporting what it threw', async () => {
+    const { guardedImports } = await pageModule('core_bridge.mjs');
+    const reported = [];
+    const calls = [];
+    const imports = guardedImports({
+      done: (...args) => calls.push(args),
+      failed: () => {
+        throw new Error('lost');
+      },
+    }, (error) => reported.push(error.message));
+    assert.equal(imports.done(1, 2), 1);
+    assert.equal(imports.failed(), 0);
+    assert.deepEqual(calls, [[1, 2]]);
+    assert.deepEqual(reported, ['lost']);
+  });
+});
+
+describe('isolating a typed text', () => {
+  it('isolates a text only when it holds a right-to-left character or a directional control', async () => {
+    const { needsIsolation } = await pageModule('bidi.mjs');
+    const cases = [
+      ['abc', false], ['', false], ['25', false], ['$19', false], ['élève ça', false],
+      ['<img src=x>', false], ['\u4e2d\u6587', false], ['\u{1F600}', false],
+      ['\u05e9\u05dc\u05d5\u05dd', true], // Hebrew
+      ['abc \u0645\u0631\u062d\u0628\u0627', true], // Arabic after Latin
+      ['\u0710', true], // Syriac
+      ['\u{10900}', true], // Phoenician, beyond the first plane
+      ['\ufb50', true], // an Arabic presentation form
+      ['\u202eabc', true], // right-to-left override
+      ['\u202dabc', true], // left-to-right override
+      ['a\u200fb', true], // right-to-left mark
+      ['a\u200eb', true], // left-to-right mark
+      ['\u2066x\u2069', true], // isolates
+      ['a\u061cb', true], // Arabic letter mark
+    ];
+    for (const [text, isolated] of cases) assert.equal(needsIsolation(text), isolated, JSON.stringify(text));
+  });
+});
+
+describe('pasting into a field', () => {
+  it('inserts the first line, cut to the room the length limit leaves', async () => {
+    const { pastedText } = await pageModule('fields.mjs');
+    const field = (length, selectionStart, selectionEnd, maxLength = 10) =>
+      ({ length, selectionStart, selectionEnd, maxLength });
+    const cases = [
+      ['12\n34', field(0, 0, 0), '12'],
+      ['7\r\n8', field(0, 0, 0), '7'],
+      ['5\u2028six', field(0, 0, 0), '5'],
+      ['\nabc', field(3, 3, 3), ''],
+      ['abcdef', field(6, 6, 6), 'abcd'], // four characters of room
+      ['abcdef', field(10, 10, 10), ''], // full
+      ['abcdef', field(10, 2, 5), 'abc'], // the selection's three characters give way
+      ['abcdefghijkl', field(10, 0, 10), 'abcdefghij'], // all replaced
+      ['ab\ncdefghijkl', field(9, 9, 9), 'a'],
+    ];
+    for (const [pasted, into, inserted] of cases) {
+      assert.equal(pastedText(pasted, into), inserted, `${JSON.stringify(pasted)} into ${JSON.stringify(into)}`);
+    }
+  });
+});

@@ -1,0 +1,128 @@
+// Drawing a form from forms.json: each control as an element placed at its form's pixels, one
+// CSS pixel each, and the title bar that boxes and windows share.
+
+function fontFamily(font) {
+  return font.families.map((family) => `"${family}"`).join(', ') + ', sans-serif';
+}
+
+function applyFont(element, font) {
+  element.style.fontFamily = fontFamily(font);
+  element.style.fontSize = `${font.pixelHeight}px`;
+}
+
+function place(element, rect, withSize) {
+  element.style.left = `${rect.left}px`;
+  element.style.top = `${rect.top}px`;
+  if (withSize) {
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
+  }
+}
+
+function describe(element, control) {
+  if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
+  if (control.accessibleDescription) {
+    element.setAttribute('aria-description', control.accessibleDescription);
+  }
+}
+
+function createControl(control, fieldMaxLength) {
+  switch (control.kind) {
+    case 'group': {
+      const group = document.createElement('div');
+      group.className = 'group';
+      group.setAttribute('role', 'group');
+      const caption = document.createElement('span');
+      caption.className = 'group-caption';
+      caption.textContent = control.text;
+      caption.setAttribute('aria-hidden', 'true');
+      group.append(caption);
+      return group;
+    }
+    case 'editableField':
+    case 'readOnlyField': {
+      const field = document.createElement('input');
+      field.type = 'text';
+      field.className = 'field';
+      field.readOnly = control.kind === 'readOnlyField';
+      field.maxLength = fieldMaxLength;
+      field.value = control.text;
+      field.spellcheck = false;
+      field.autocomplete = 'off';
+      field.setAttribute('autocapitalize', 'off');
+      return field;
+    }
+    case 'button':
+    case 'hiddenButton': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      button.textContent = control.text;
+      button.hidden = control.kind === 'hiddenButton';
+      return button;
+    }
+    case 'label': {
+      const label = document.createElement('span');
+      label.className = control.dockedTopCentred ? 'label docked' : 'label';
+      label.textContent = control.text;
+      return label;
+    }
+    case 'tile': {
+      const tile = document.createElement('div');
+      tile.className = 'tile';
+      tile.setAttribute('aria-hidden', 'true');
+      return tile;
+    }
+    default:
+      throw new Error(`a control of an unknown kind: ${control.kind}`);
+  }
+}
+
+// Draws form's controls into surface, each container before what it holds, at 1 CSS pixel per
+// form pixel, every field taking at most fieldMaxLength characters. Returns the elements by
+// control name and the tab sequence's elements.
+export function drawForm(form, surface, fieldMaxLength) {
+  surface.classList.add('surface');
+  applyFont(surface, form.font);
+  const elements = new Map();
+  form.controls.forEach((control) => {
+    const element = createControl(control, fieldMaxLength);
+    element.id = `${form.name}.${control.name}`;
+    element.dataset.name = control.name;
+    if (control.kind !== 'label' || !control.dockedTopCentred) {
+      place(element, control.rect, control.kind !== 'label');
+    }
+    if (control.font) applyFont(element, control.font);
+    if (control.textColour) element.style.color = control.textColour;
+    if (control.tooltip) element.dataset.tooltip = control.tooltip;
+    describe(element, control);
+    (control.parent ? elements.get(control.parent) : surface).append(element);
+    elements.set(control.name, element);
+  });
+  const tabStops = form.tabSequence.map((name) => elements.get(name));
+  return { elements, tabStops };
+}
+
+// The surface covers every control: labels are as large as their text, known once drawn.
+export function coverControls(surface) {
+  let right = 0;
+  let bottom = 0;
+  for (const child of surface.children) {
+    right = Math.max(right, child.offsetLeft + child.offsetWidth);
+    bottom = Math.max(bottom, child.offsetTop + child.offsetHeight);
+  }
+  surface.style.width = `${right}px`;
+  surface.style.height = `${bottom}px`;
+}
+
+// The title bar of a box or window; its caption, with the given id, labels the dialog.
+export function createTitleBar(text, id) {
+  const titleBar = document.createElement('div');
+  titleBar.className = 'title-bar';
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  caption.id = id;
+  caption.textContent = text;
+  titleBar.append(caption);
+  return { titleBar, caption };
+}

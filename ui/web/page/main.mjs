@@ -1,0 +1,131 @@
+// The web edition's page: draws the three windows from forms.json, the forms as the build wrote
+// them, every text it shows among them, and runs the main window's handlers in Thaumix.wasm.
+// Everything shown as a box or a window is the page's own, modal through <dialog>.
+
+import { showBox } from './boxes.mjs';
+import { startCore } from './core_bridge.mjs';
+import { coverControls, drawForm } from './drawing.mjs';
+import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
+import { createMenuBar } from './menu_bar.mjs';
+import { createStaticWindow } from './static_windows.mjs';
+import { installTooltips } from './tooltips.mjs';
+// The one text shown when the forms themselves could not be had, taken from them by the build.
+import { startUpFailed } from 'built:texts';
+
+async function fetched(path) {
+  const response = await fetch(path);
+  if (!response.ok) throw new Error(`${path}: ${response.status}`);
+  return response;
+}
+
+// The page's files: the forms and the core's bytes. A page that carries them itself (the single
+// file) sets window.vrelAssets before this script runs.
+async function loadAssets() {
+  if (window.vrelAssets) return window.vrelAssets;
+  const [forms, core] = await Promise.all([
+    fetched('forms.json').then((response) => response.json()),
+    fetched('Thaumix.wasm').then((response) => response.arrayBuffer()),
+  ]);
+  return { forms, core };
+}
+
+// An installed app's window closes. A tab cannot be closed by its page, so the program ends in
+// place, as the desktop program would: its windows go, and the page says so.
+function endProgram(title, texts) {
+  window.close();
+  if (window.closed) return;
+  document.body.replaceChildren();
+  document.body.className = 'ended';
+  const notice = document.createElement('main');
+  notice.className = 'ended-notice';
+  const heading = document.createElement('h1');
+  heading.textContent = texts.programEnded.replaceAll('{title}', title);
+  const explanation = document.createElement('p');
+  explanation.textContent = texts.programEndedExplanation;
+  notice.append(heading, explanation);
+  document.body.append(notice);
+}
+
+function widenViewportTo(width) {
+  const viewport = document.querySelector('meta[name="viewport"]');
+  if (viewport) viewport.content = `width=${width}`;
+}
+
+async function start() {
+  const { forms, core: coreBytes } = await loadAssets();
+  const { texts, fieldMaxLength } = forms;
+  const [mainForm, ...staticForms] = forms.forms;
+  document.title = mainForm.caption;
+  widenViewportTo(mainForm.outer.width);
+
+  const surface = document.createElement('div');
+  surface.id = mainForm.name;
+  const { elements, tabStops } = drawForm(mainForm, surface, fieldMaxLength);
+  const controlsByIndex = mainForm.controls.map((control) => elements.get(control.name));
+
+  let core = null;
+  const menuBar = createMenuBar(forms.menuBar, (command) => core.command(command));
+  const windows = new Map(staticForms.map((form) => [form.name,
+    createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
+  document.body.prepend(menuBar.element, surface);
+  coverControls(surface);
+  const tooltips = installTooltips(forms.tooltip);
+
+  const fieldAt = (index) => {
+    const field = controlsByIndex[index];
+    if (!(field instanceof HTMLInputElement)) throw new Error(`control ${index} is no field`);
+    return field;
+  };
+  const page = {
+    fieldText: (index) => fieldAt(index).value,
+    setFieldText: (index, text) => {
+      fieldAt(index).value = text;
+    },
+    raiseClick: (index) => controlsByIndex[index].click(),
+    showMessage: (icon, parts) => {
+      tooltips.hide();
+      showBox(forms.title, icon, parts, texts);
+    },
+    showModalWindow: (name) => {
+      tooltips.hide();
+      windows.get(name).show();
+    },
+    closeMainWindow: () => endProgram(mainForm.caption, texts),
+  };
+  core = await startCore(coreBytes, page);
+
+  mainForm.controls.forEach((control, index) => {
+    if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
+  });
+  surface.addEventListener('paste', pasteFirstLine);
+  // A click on the window's face, a group or a label leaves the focus where it was. The root
+  // element is left alone: the page's scroll bars are its.
+  document.addEventListener('mousedown', (event) => {
+    const target = event.target;
+    if (target === document.documentElement || !(target instanceof Element)) return;
+    if (!target.closest('input, button, dialog')) event.preventDefault();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (document.querySelector('dialog[open]')) {
+      // A box or window has nothing to reach by Tab but what has the focus.
+      if (event.key === 'Tab') event.preventDefault();
+      return;
+    }
+    if (menuBar.onKey(event)) {
+      event.preventDefault();
+      return;
+    }
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      cycleTab(event, tabStops);
+    }
+  });
+
+  focusFromKeyboard(elements.get(mainForm.initialFocus));
+  document.documentElement.dataset.ready = 'true';
+}
+
+start().catch((error) => {
+  document.body.textContent = startUpFailed.replaceAll('{reason}', error.message);
+  throw error;
+});
