@@ -1,7 +1,6 @@
-// What the page must show, taken from the project's tables of expectations, written once in
-// tests/expectations/ from the program's own tables of fields, results, messages and Tab order,
-// and printed as JSON by write_expectations (VREL_EXPECTATIONS names that file). None of it comes
-// from the code under test.
+// What the page must show: the project's tables of expectations, written out as data in
+// tests/expectations/ (fields, results, messages, Tab order), printed as JSON by
+// write_expectations (VREL_EXPECTATIONS names that file) and shaped here for the browser tests.
 'use strict';
 
 const fs = require('node:fs');

@@ -4,7 +4,7 @@
 
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
-const { site, openPage, field, fieldTexts, focused, control } = require('./harness');
+const { site, openPage, field, fieldTexts, focused } = require('./harness');
 const expected = require('./expectations');
 
 const shared = site();
@@ -72,16 +72,15 @@ describe('texts and results', () => {
     await page.close();
   });
 
-  it('changes only the Air, Earth and Light results when only Wisdom changes', async () => {
+  it('changes exactly the Air, Earth and Light results when only Wisdom changes', async () => {
     const { page } = await open();
     await field(page, 'Button15').click();
-    await setInputs(page, { Edit2: '60' });
+    await setInputs(page, { Edit2: '200' });
     await field(page, 'Button15').click();
     const after = await fieldTexts(page, expected.resultFields);
     const changed = expected.resultFields.filter((name) => after[name] !== expected.defaultResults[name]);
-    const wisdomSchools = new Set(expected.resultFieldsOf('Air', 'Earth', 'Light'));
-    assert.ok(changed.length > 0);
-    assert.deepEqual(changed.filter((name) => !wisdomSchools.has(name)), []);
+    assert.deepEqual(new Set(changed), new Set(expected.resultFieldsOf('Air', 'Earth', 'Light')));
+    assert.deepEqual(await openBoxes(page), []);
     await page.close();
   });
 
@@ -108,6 +107,18 @@ describe('texts and results', () => {
         { Edit142: '35', Edit145: '60' }, text);
       assert.deepEqual(await openBoxes(page), [], text);
     }
+    await page.close();
+  });
+});
+
+describe('starting', () => {
+  it('says so when the forms cannot be had, the notice carried by the page itself', async () => {
+    const page = await shared.state.browser.context.newPage();
+    await page.route('**/forms.json', (route) => route.fulfill({ status: 404 }));
+    // The page throws its failure once the notice shows.
+    const [error] = await Promise.all([page.waitForEvent('pageerror'), page.goto(shared.state.server.url)]);
+    assert.equal(error.message, 'forms.json: 404');
+    assert.equal(await page.textContent('body'), "Vrel Thaumix n'a pas pu démarrer : forms.json: 404");
     await page.close();
   });
 });
@@ -214,6 +225,29 @@ describe('keyboard and focus', () => {
     await page.close();
   });
 
+  it('takes at most 32,767 characters in every field, typed or pasted', async () => {
+    const { page } = await open();
+    await shared.state.browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const limits = await page.evaluate(() => [...new Set(
+      [...document.querySelectorAll('input')].map((input) => input.maxLength))]);
+    assert.deepEqual(limits, [32767]);
+    // Seven characters of room: the paste is cut to them, and typing adds nothing more.
+    await page.evaluate(() => {
+      document.getElementById('Vrel.Edit1').value = '1'.repeat(32760);
+    });
+    await page.evaluate(() => navigator.clipboard.writeText('abcdefghij\nklm'));
+    await field(page, 'Edit1').focus();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Control+V');
+    await page.keyboard.type('z');
+    assert.equal(await field(page, 'Edit1').inputValue(), '1'.repeat(32760) + 'abcdefg');
+    // A selection makes room for as many characters as it holds.
+    await page.evaluate(() => document.getElementById('Vrel.Edit1').setSelectionRange(0, 3));
+    await page.keyboard.press('Control+V');
+    assert.equal(await field(page, 'Edit1').inputValue(), 'abc' + '1'.repeat(32757) + 'abcdefg');
+    await page.close();
+  });
+
   it('pastes the first line of a multi-line text', async () => {
     const { page } = await open();
     await shared.state.browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
@@ -293,19 +327,28 @@ describe('boxes', () => {
     await page.close();
   });
 
-  it('shows the typed text as text, never as markup, and isolates it', async () => {
+  it('shows the typed text as text, never as markup, isolated only when it needs it', async () => {
     const { page } = await open();
-    for (const typed of ['<img src=x onerror="document.title=1">', '\u05e9\u05dc\u05d5\u05dd 12']) {
+    // A text of left-to-right or neutral characters comes character for character as typed; one
+    // with a right-to-left character or a directional control is isolated from the sentence.
+    const cases = [
+      ['abc', false],
+      ['<img src=x onerror="document.title=1">', false],
+      ['\u05e9\u05dc\u05d5\u05dd 12', true],
+      ['\u202eabc', true],
+    ];
+    for (const [typed, isolated] of cases) {
       await setInputs(page, { Edit1: typed });
       await field(page, 'Button15').click();
       const [box] = await waitForBox(page);
-      assert.equal(box.text, `'${typed}' n'est pas une valeur entière correcte.`);
+      assert.equal(box.text, `'${typed}' n'est pas une valeur entière correcte.`, typed);
       const shown = await page.evaluate(() => {
         const text = document.querySelector('dialog.box[open] .box-text');
         return { elements: [...text.children].map((e) => e.tagName), dir: text.dir,
-          isolated: text.querySelector('bdi').textContent };
+          isolated: text.querySelector('bdi')?.textContent ?? null };
       });
-      assert.deepEqual(shown, { elements: ['BDI'], dir: 'ltr', isolated: typed });
+      assert.deepEqual(shown, isolated ? { elements: ['BDI'], dir: 'ltr', isolated: typed }
+        : { elements: [], dir: 'ltr', isolated: null }, typed);
       await pressAndWaitClosed(page, 'Escape');
     }
     assert.equal(await page.title(), expected.mainCaption);
@@ -444,7 +487,9 @@ describe('menu', () => {
     await page.keyboard.press('q');
     await page.waitForSelector('.ended-notice');
     assert.equal(await page.locator('#Vrel').count(), 0);
-    assert.match(await page.textContent('.ended-notice'), /fermé/);
+    assert.equal(await page.textContent('.ended-notice h1'), `${expected.mainCaption} est fermé.`);
+    assert.equal(await page.textContent('.ended-notice p'), 'Le navigateur ne laisse pas une page ' +
+      'fermer son onglet : fermez-le, ou rechargez la page pour relancer le programme.');
     assert.deepEqual(errors, []);
     await page.close();
   });
