@@ -4,7 +4,12 @@
 
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
-const { site, openPage, field, fieldTexts, focused } = require('./harness');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {
+  site, siteFolder, serve, patience, openPage, field, fieldTexts, focused,
+} = require('./harness');
 const expected = require('./expectations');
 
 const shared = site();
@@ -113,13 +118,28 @@ describe('texts and results', () => {
 
 describe('starting', () => {
   it('says so when the forms cannot be had, the notice carried by the page itself', async () => {
+    // The site without its forms, on a server of its own.
+    const site = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-web-site-'));
+    fs.cpSync(siteFolder(), site, { recursive: true });
+    fs.rmSync(path.join(site, 'forms.json'));
+    const server = await serve(site);
     const page = await shared.state.browser.context.newPage();
-    await page.route('**/forms.json', (route) => route.fulfill({ status: 404 }));
-    // The page throws its failure once the notice shows.
-    const [error] = await Promise.all([page.waitForEvent('pageerror'), page.goto(shared.state.server.url)]);
-    assert.equal(error.message, 'forms.json: 404');
-    assert.equal(await page.textContent('body'), "Vrel Thaumix n'a pas pu démarrer : forms.json: 404");
-    await page.close();
+    try {
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(server.url);
+      const notice = "Vrel Thaumix n'a pas pu démarrer : forms.json: 404";
+      const end = Date.now() + patience;
+      while (await page.textContent('body') !== notice && Date.now() < end) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.equal(await page.textContent('body'), notice);
+      assert.deepEqual(errors, ['forms.json: 404']);
+    } finally {
+      await page.close();
+      await server.close();
+      fs.rmSync(site, { recursive: true, force: true });
+    }
   });
 });
 
