@@ -177,9 +177,8 @@ async function firstVisit(server, serviceWorkers) {
     const page = await browser.context.newPage();
     await page.goto(`${server.url}/`);
     await page.waitForSelector('html[data-ready]', { state: 'attached' });
-    if (serviceWorkers === 'allow') {
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    }
+    // The worker is active once its cache is full.
+    if (serviceWorkers === 'allow') await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     return [...server.sent];
   } finally {
     await browser.close();
