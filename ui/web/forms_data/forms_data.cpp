@@ -212,8 +212,9 @@ std::string formsJson(std::string_view coreFileName) {
     json.key("ok").value("OK");
     json.key("programEnded").value("{title} est fermé.");
     json.key("programEndedExplanation")
-        .value("Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ou rechargez la "
-               "page pour relancer le programme.");
+        .value(
+            "Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ou rechargez la "
+            "page pour relancer le programme.");
     json.key("startUpFailed").value("Vrel Thaumix n'a pas pu démarrer : {reason}");
     json.endObject();
     json.key("fieldMaxLength").value(32767);
