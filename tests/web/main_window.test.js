@@ -330,6 +330,21 @@ describe('layout', () => {
 });
 
 describe('boxes', () => {
+  it('names the error icon, OK and the windows\' close boxes in French', async () => {
+    const { page } = await open();
+    await setInputs(page, { Edit1: 'abc' });
+    await field(page, 'Button15').click();
+    await waitForBox(page);
+    assert.deepEqual(await page.evaluate(() => ({
+      icon: document.querySelector('dialog.box[open] .icon-error').getAttribute('aria-label'),
+      buttons: [...document.querySelectorAll('dialog.box[open] button')].map((b) => b.textContent),
+      closeBoxes: [...document.querySelectorAll('.static-window .close-box')]
+        .map((box) => box.getAttribute('aria-label')),
+    })), { icon: 'Erreur', buttons: ['OK'], closeBoxes: ['Fermer', 'Fermer'] });
+    await pressAndWaitClosed(page, 'Enter');
+    await page.close();
+  });
+
   it('shows each help message with no icon, OK pressed by Enter and by Escape', async () => {
     const { page } = await open();
     for (const [button, text, key] of [['Button14', expected.colourLegend, 'Enter'],
