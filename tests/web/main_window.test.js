@@ -293,9 +293,10 @@ describe('boxes', () => {
     await page.close();
   });
 
-  it('shows the typed text as text, never as markup, and isolates it', async () => {
+  it('shows the typed text as text, never as markup, isolated where it is right to left', async () => {
     const { page } = await open();
-    for (const typed of ['<img src=x onerror="document.title=1">', '\u05e9\u05dc\u05d5\u05dd 12']) {
+    for (const [typed, isolated] of [['<img src=x onerror="document.title=1">', false],
+      ['\u05e9\u05dc\u05d5\u05dd 12', true]]) {
       await setInputs(page, { Edit1: typed });
       await field(page, 'Button15').click();
       const [box] = await waitForBox(page);
@@ -303,9 +304,10 @@ describe('boxes', () => {
       const shown = await page.evaluate(() => {
         const text = document.querySelector('dialog.box[open] .box-text');
         return { elements: [...text.children].map((e) => e.tagName), dir: text.dir,
-          isolated: text.querySelector('bdi').textContent };
+          isolated: text.querySelector('bdi')?.textContent ?? null };
       });
-      assert.deepEqual(shown, { elements: ['BDI'], dir: 'ltr', isolated: typed });
+      assert.deepEqual(shown, isolated ? { elements: ['BDI'], dir: 'ltr', isolated: typed }
+        : { elements: [], dir: 'ltr', isolated: null }, typed);
       await pressAndWaitClosed(page, 'Escape');
     }
     assert.equal(await page.title(), expected.mainCaption);
