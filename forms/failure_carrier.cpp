@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "forms/front_end_texts.h"
+#include "forms/text_direction.h"
+
 namespace vrel::forms {
 
 void FailureCarrier::raiseClick(const std::function<void()>& raise) {
@@ -44,16 +47,26 @@ FailureReport reportOf(const std::exception_ptr& failure) {
     } catch (const std::exception& other) {
         report.text = other.what();
     } catch (...) {
-        report.text = "Exception inconnue";
+        report.text = kUnknownException;
     }
     report.text = withFullStop(report.text);
     return report;
 }
 
-std::string shownText(const FailureReport& report) {
+std::optional<TextSpan> isolatedSpan(const FailureReport& report) {
     const std::string& text = report.text;
     const auto& span = report.typedText;
     if (!span || span->offset > text.size() || span->length > text.size() - span->offset)
+        return std::nullopt;
+    if (!needsIsolation(std::string_view(text).substr(span->offset, span->length)))
+        return std::nullopt;
+    return span;
+}
+
+std::string shownText(const FailureReport& report) {
+    const std::string& text = report.text;
+    const std::optional<TextSpan> span = isolatedSpan(report);
+    if (!span)
         return text;
     static constexpr std::string_view kIsolate = "\u2068";
     static constexpr std::string_view kEndOfIsolate = "\u2069";

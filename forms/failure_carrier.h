@@ -36,9 +36,14 @@ struct FailureReport {
 // The report of failure, which must hold an exception.
 FailureReport reportOf(const std::exception_ptr& failure);
 
-// The report's text as a box shows it: the typed text, if any, between the marks of a
-// first-strong isolate (U+2068 ... U+2069), so that a right-to-left entry keeps to itself and
-// does not reorder the message around it. A span that does not lie in the text is ignored.
+// Where the report's text must be isolated when shown: its typed text, when that needs it
+// (needsIsolation: a right-to-left character or a directional control), so that a right-to-left
+// entry keeps to itself and does not reorder the French around it. None for a report with no
+// typed text, a typed text that needs no isolation, and a span that does not lie in the text.
+std::optional<TextSpan> isolatedSpan(const FailureReport& report);
+
+// The report's text as a box shows it: the isolated span (isolatedSpan), if any, between the
+// marks of a first-strong isolate (U+2068 ... U+2069); the text exactly as it is otherwise.
 std::string shownText(const FailureReport& report);
 
 class FailureCarrier {

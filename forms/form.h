@@ -154,4 +154,9 @@ std::vector<std::string_view> tabSequence(const Form& form);
 inline constexpr int kTooltipWakeUpMs = 500;
 inline constexpr int kTooltipShownMs = 2500;
 
+// The most that a field takes, typed or pasted, in UTF-16 code units, as every toolkit counts
+// them: what a native edit control takes by default. Every front end sets it on each field,
+// since not all of them default to it (wine's edit control takes 30,000).
+inline constexpr int kFieldMaxLength = 32767;
+
 }  // namespace vrel::forms

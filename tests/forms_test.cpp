@@ -1,25 +1,30 @@
 // The forms as described, without a window: the fields the runs use, the places, the Tab order,
-// the menu's access keys, the title rule, and the carrying of failures across raised clicks.
+// the menu's access keys, the title rule, the carrying of failures across raised clicks, the
+// isolation of typed text, the texts around the forms and the fields' limit.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/failure.h"
+#include "calc/runs.h"
 #include "forms/application_title.h"
 #include "forms/box_copy_text.h"
-#include "calc/failure.h"
 #include "forms/failure_carrier.h"
+#include "forms/front_end_texts.h"
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
 #include "forms/menu.h"
-#include "tests/expectations/lookups.h"
-#include "calc/runs.h"
 #include "forms/static_window_forms.h"
+#include "forms/text_direction.h"
+#include "tests/expectations/lookups.h"
 
 namespace vrel::forms {
 namespace {
@@ -596,8 +601,57 @@ TEST(FailureReportTest, CarriesKindTextAndTypedText) {
     }
 }
 
-// What a box shows: only the typed text is isolated, wherever it lies, and a span that does not
-// lie in the text leaves it as it is rather than cutting it.
+// Which texts must be isolated inside a left-to-right sentence: those with a character written
+// right to left or a directional control, and no others, whichever their length in UTF-8.
+TEST(TextDirectionTest, OnlyRightToLeftTextAndDirectionalControlsNeedIsolation) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool needed;
+    } cases[] = {
+        {"empty", "", false},
+        {"Latin letters", "abc", false},
+        {"digits, signs and spaces", "-25 +3,0 .", false},
+        {"accented, Greek and Cyrillic letters", "été \u03A9 \u0416", false},
+        {"Hebrew", "\u05E9\u05DC\u05D5\u05DD", true},
+        {"Arabic with digits", "\u0645\u0631 25", true},
+        {"Syriac", "\u0710", true},
+        {"Thaana", "\u0780", true},
+        {"N'Ko", "\u07CA", true},
+        {"Arabic presentation form A", "\uFB50", true},
+        {"Arabic presentation form B", "\uFE70", true},
+        {"Adlam, outside the basic plane", "\U0001E900", true},
+        {"last of the right-to-left planes", "\U0001EFFF", true},
+        {"first after them", "\U0001F000", false},
+        {"unassigned in the Hebrew block", "\u05FF", true},
+        {"Arabic-Indic digits alone", "\u0661\u0662\u0663", false},
+        {"Hebrew point alone", "\u05B0", false},
+        {"zero width joiner", "a\u200Db", false},
+        {"narrow no-break space, after the overrides", "\u202F", false},
+        {"invisible plus, before the isolates", "\u2064", false},
+        {"left-to-right mark U+200E", "a\u200E", true},
+        {"right-to-left mark U+200F", "a\u200F", true},
+        {"Arabic letter mark U+061C", "a\u061C", true},
+        {"left-to-right embedding U+202A", "\u202Aa", true},
+        {"right-to-left embedding U+202B", "\u202Ba", true},
+        {"pop directional formatting U+202C", "a\u202C", true},
+        {"left-to-right override U+202D", "\u202Da", true},
+        {"right-to-left override U+202E", "\u202Ea", true},
+        {"left-to-right isolate U+2066", "\u2066a", true},
+        {"right-to-left isolate U+2067", "\u2067a", true},
+        {"first strong isolate U+2068", "\u2068a", true},
+        {"pop directional isolate U+2069", "a\u2069", true},
+        {"Latin then Hebrew", "abc \u05D0", true},
+        {"Hebrew lead byte cut short", "abc\xD7", false},
+        {"control cut short", "\xE2\x80", false},
+        {"stray byte then Hebrew", "\xFF\xD7\x90", true},
+        {"cut sequence then Hebrew", "\xD7\xD7\x90", true},
+        {"overlong Hebrew letter", "\xE0\x97\x90", false},
+        {"UTF-16 surrogate", "\xED\xA0\x80", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(needsIsolation(c.text), c.needed) << c.name;
+}
+
 // A conversion failure's report with its typed text placed by hand. Made by a function: GCC 12
 // at -O3 takes the strings of reports braced in the table below for uninitialised.
 FailureReport typedTextAt(const char* text, TextSpan typed) {
@@ -608,28 +662,80 @@ FailureReport typedTextAt(const char* text, TextSpan typed) {
     return report;
 }
 
-TEST(FailureReportTest, ShownTextIsolatesOnlyTheTypedText) {
+FailureReport reportOfTyped(const char* typed) {
+    return reportOf(std::make_exception_ptr(Failure::notAnInteger(typed)));
+}
+
+// What a box shows: the typed text is isolated where it needs it, wherever it lies, and only the
+// typed text; a text that needs no isolation is shown character for character, and a span that
+// does not lie in the text leaves it as it is rather than cutting it.
+TEST(FailureReportTest, ShownTextIsolatesTheTypedTextOnlyWhereItNeedsIt) {
     const struct {
         const char* name;
         FailureReport report;
+        std::optional<TextSpan> isolated;
         std::string shown;
     } cases[] = {
-        {"right-to-left typed text",
-         reportOf(std::make_exception_ptr(Failure::notAnInteger("\xD9\x85\xD8\xB1 25"))),
-         "'\u2068\xD9\x85\xD8\xB1 25\u2069' n'est pas une valeur entière correcte."},
-        {"empty typed text", reportOf(std::make_exception_ptr(Failure::notAnInteger(""))),
-         "'\u2068\u2069' n'est pas une valeur entière correcte."},
-        {"typed text at both ends", typedTextAt("abc", TextSpan{0, 3}),
-         "\u2068abc\u2069"},
+        {"left-to-right typed text", reportOfTyped("abc"), std::nullopt,
+         "'abc' n'est pas une valeur entière correcte."},
+        {"empty typed text", reportOfTyped(""), std::nullopt,
+         "'' n'est pas une valeur entière correcte."},
+        {"right-to-left typed text", reportOfTyped("\u0645\u0631 25"), TextSpan{1, 7},
+         "'\u2068\u0645\u0631 25\u2069' n'est pas une valeur entière correcte."},
+        {"typed text with an override", reportOfTyped("\u202E25"), TextSpan{1, 5},
+         "'\u2068\u202E25\u2069' n'est pas une valeur entière correcte."},
+        {"typed text at both ends", typedTextAt("\u05D0bc", TextSpan{0, 4}), TextSpan{0, 4},
+         "\u2068\u05D0bc\u2069"},
+        {"right to left outside the typed text", typedTextAt("'abc' \u05D0", TextSpan{1, 3}),
+         std::nullopt, "'abc' \u05D0"},
         {"no typed text", reportOf(std::make_exception_ptr(Failure::divisionByZero())),
-         "Division par zéro en virgule flottante."},
-        {"span past the end", typedTextAt("abc", TextSpan{4, 0}), "abc"},
-        {"span running over the end", typedTextAt("abc", TextSpan{2, 2}), "abc"},
+         std::nullopt, "Division par zéro en virgule flottante."},
+        {"span past the end", typedTextAt("\u05D0bc", TextSpan{5, 0}), std::nullopt, "\u05D0bc"},
+        {"span running over the end", typedTextAt("\u05D0bc", TextSpan{0, 5}), std::nullopt,
+         "\u05D0bc"},
         {"span of a length that wraps",
-         typedTextAt("abc", TextSpan{1, static_cast<std::size_t>(-1)}), "abc"},
+         typedTextAt("\u05D0bc", TextSpan{1, static_cast<std::size_t>(-1)}), std::nullopt,
+         "\u05D0bc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isolatedSpan(c.report), c.isolated) << c.name;
+        EXPECT_EQ(shownText(c.report), c.shown) << c.name;
+    }
+}
+
+TEST(FrontEndTextsTest, PlaceholderFilledOnce) {
+    const struct {
+        const char* name;
+        std::string_view pattern;
+        std::string_view placeholder;
+        std::string_view value;
+        std::string filled;
+    } cases[] = {
+        {"caption", kProgramEnded, "{title}", "Vrel Thaumix", "Vrel Thaumix est fermé."},
+        {"field", kPageCouldNotWriteField, "{field}", "Edit60",
+         "La page n'a pas pu écrire le champ Edit60"},
+        {"at the start", "{a}{a} b", "{a}", "x", "x{a} b"},
+        {"value holding the placeholder", "a {a} b", "{a}", "{a}{a}", "a {a}{a} b"},
+        {"empty value", "a {a} b", "{a}", "", "a  b"},
+        {"no placeholder in the pattern", kPageCouldNotStartRun, "{field}", "Edit1",
+         "La page n'a pas pu lancer un calcul"},
+        {"empty placeholder", "a b", "", "x", "a b"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shownText(c.report), c.shown) << c.name;
+        EXPECT_EQ(withPlaceholder(c.pattern, c.placeholder, c.value), c.filled) << c.name;
+}
+
+// One limit for every field of every form, the one of a native edit control; every field's first
+// text fits in it.
+TEST(FormsTest, FieldsTakeAtMost32767Characters) {
+    EXPECT_EQ(kFieldMaxLength, 32767);
+    for (const Form* form : allForms()) {
+        for (const Control& control : form->controls) {
+            if (isField(control.kind)) {
+                EXPECT_LE(control.text.size(), 32767u) << control.name;
+            }
+        }
+    }
 }
 
 }  // namespace

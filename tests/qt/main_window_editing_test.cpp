@@ -1,5 +1,5 @@
-// Editing the fields: pasting keeps the first line, read-only fields take nothing, and the
-// context menu is French.
+// Editing the fields: pasting keeps the first line, read-only fields take nothing, a field takes
+// 32767 characters and no more, and the context menu is French.
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -49,6 +49,7 @@ class MainWindowEditingTest : public QObject, public MainWindowFixture {
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
     void pastedLineBreakIsNoFailure();
+    void fieldTakes32767CharactersTypedOrPasted();
     void contextMenuIsFrench_data();
     void contextMenuIsFrench();
 };
@@ -119,6 +120,29 @@ void MainWindowEditingTest::pastedLineBreakIsNoFailure() {
     QCOMPARE(reports_, QStringList{});
     const expectations::SpellRow& fireDart = expectations::spellRowNamed("Fire dart");
     QCOMPARE(edit(fireDart.minimumField).text(), toQString(fireDart.defaultMinimum));
+}
+
+void MainWindowEditingTest::fieldTakes32767CharactersTypedOrPasted() {
+    for (const auto& [name, text] : expectations::initialFieldTexts())
+        QCOMPARE(edit(name).maxLength(), 32767);
+
+    QLineEdit& intelligence = edit("Edit1");
+    intelligence.setFocus(Qt::MouseFocusReason);
+    // Typed: one character short of the limit, the first key is taken and the next is not.
+    intelligence.setText(QString(32766, u'1'));
+    intelligence.end(false);
+    QTest::keyClicks(&intelligence, QStringLiteral("23"));
+    QCOMPARE(intelligence.text(), QString(32766, u'1') + u'2');
+
+    // Pasted over the whole text: cut to the limit; into a full field: nothing.
+    QGuiApplication::clipboard()->setText(QString(40000, u'9'));
+    intelligence.selectAll();
+    QTest::keyClick(&intelligence, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(intelligence.text(), QString(32767, u'9'));
+    QGuiApplication::clipboard()->setText(QStringLiteral("8"));
+    intelligence.setCursorPosition(0);
+    QTest::keyClick(&intelligence, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(intelligence.text(), QString(32767, u'9'));
 }
 
 // Qt's own texts are French: the fields' context menu.

@@ -32,7 +32,8 @@ class ToolkitTest : public QObject {
     void messageBoxIsPressedByEnterAndEscape();
     void messageBoxShowsTextAsTyped();
     void ctrlCCopiesTheBox();
-    void typedRightToLeftTextIsIsolated();
+    void typedTextIsIsolatedOnlyWhereItNeedsIt_data();
+    void typedTextIsIsolatedOnlyWhereItNeedsIt();
     void failureInAClickedHandlerIsReportedOnce();
     void failureCrossesRaisedClicks();
     void defaultReporterShowsAnErrorBox();
@@ -81,22 +82,37 @@ void ToolkitTest::messageBoxShowsTextAsTyped() {
     QCOMPARE(box.icon(), QMessageBox::Critical);
 }
 
-// A typed Arabic text leads the message: alone it would make the whole sentence right to left.
-void ToolkitTest::typedRightToLeftTextIsIsolated() {
-    const QString typed = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 25");
+void ToolkitTest::typedTextIsIsolatedOnlyWhereItNeedsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString tail = QStringLiteral("' n'est pas une valeur enti\u00e8re correcte.");
+    QTest::newRow("left to right")
+        << QStringLiteral("abc")
+        << QStringLiteral("'abc' n'est pas une valeur enti\u00e8re correcte.");
+    // A typed Arabic text leads the message: alone it would make the whole sentence right to
+    // left.
+    const QString arabic = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 25");
+    QTest::newRow("right to left")
+        << arabic << u'\'' + (QChar(0x2068) + arabic + QChar(0x2069)) + tail;
+    const QString override = QChar(0x202E) + QStringLiteral("25");
+    QTest::newRow("directional override")
+        << override << u'\'' + (QChar(0x2068) + override + QChar(0x2069)) + tail;
+}
+
+void ToolkitTest::typedTextIsIsolatedOnlyWhereItNeedsIt() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     const vrel::forms::FailureReport failure = vrel::forms::reportOf(
         std::make_exception_ptr(vrel::Failure::notAnInteger(typed.toStdString())));
     const QString text = QString::fromStdString(failure.text);
-    QVERIFY(text.isRightToLeft());
     ProgramMessageBox box(QMessageBox::Critical, failure);
-    const auto* shown = box.textArea().findChild<QLabel*>();
-    QVERIFY(shown != nullptr);
-    QCOMPARE(shown->text(), u'\'' + (QChar(0x2068) + typed + QChar(0x2069)) +
-                                QStringLiteral("' n'est pas une valeur enti\u00e8re correcte."));
-    QVERIFY(!shown->text().isRightToLeft());
-    QCOMPARE(shown->layoutDirection(), Qt::LeftToRight);
+    const auto* label = box.textArea().findChild<QLabel*>();
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), shown);
+    QVERIFY(!label->text().isRightToLeft());
+    QCOMPARE(label->layoutDirection(), Qt::LeftToRight);
     // What is copied is the text itself, with no marks added.
-    QVERIFY(box.clipboardText().contains(text));
+    QVERIFY(box.clipboardText().contains(u'\n' + text + u'\n'));
     QVERIFY(!box.clipboardText().contains(QChar(0x2068)));
     // Other failures are shown as they are.
     QCOMPARE(shownFailureText(vrel::forms::reportOf(

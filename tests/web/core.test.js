@@ -50,25 +50,65 @@ describe('the core of the page', () => {
     const written = new Set(byKind(page.events, 'write').map(([, name]) => name));
     assert.deepEqual([...written].sort(), expected.resultFieldsOf('Arcane', 'Fire').sort());
     assert.deepEqual(byKind(page.events, 'message'),
-      [['message', 'error', "'changed' n'est pas une valeur entière correcte.", 'changed']]);
+      [['message', 'error', "'changed' n'est pas une valeur entière correcte.", null]]);
   });
 
-  it('reports each failure once, with the typed text\'s place, and no failure for help', async () => {
+  it('reports each failure once, and no failure for help', async () => {
     const page = await loadCore(site);
+    // Their typed texts read left to right: none is to be isolated.
     for (const failure of expected.failures) {
       for (const [name, text] of Object.entries(expected.initialInputs)) page.fields.set(name, text);
       for (const [name, text] of Object.entries(failure.inputs)) page.fields.set(name, text);
       page.events.length = 0;
       page.click('Button15');
       const messages = byKind(page.events, 'message');
-      const typed = Object.values(failure.inputs).find((text) => failure.shown.includes(`'${text}'`));
-      assert.deepEqual(messages, [['message', 'error', failure.shown, typed ?? null]], failure.name);
+      assert.deepEqual(messages, [['message', 'error', failure.shown, null]], failure.name);
     }
     page.events.length = 0;
     page.click('Button14');
     page.click('Button1');
     assert.deepEqual(byKind(page.events, 'message'), [['message', 'none', expected.colourLegend, null],
       ['message', 'none', expected.powerHelp, null]]);
+  });
+
+  it('gives the page the place of a typed text to isolate, where it needs it', async () => {
+    const page = await loadCore(site);
+    const cases = [['\u05e9\u05dc\u05d5\u05dd 12', true], ['\u202e25', true], ['a\u200fb', true],
+      ['\u0661\u0662', false], ['abc', false], ['<b>x</b>', false]];
+    for (const [typed, isolated] of cases) {
+      page.fields.set('Edit1', typed);
+      page.events.length = 0;
+      page.click('Button15');
+      assert.deepEqual(byKind(page.events, 'message'), [['message', 'error',
+        `'${typed}' n'est pas une valeur entière correcte.`, isolated ? typed : null]], typed);
+    }
+  });
+
+  it('words each failure of the page with what it could not do', async () => {
+    const cases = [
+      [{ readField: (name, read) => { if (name === 'Edit15') throw new Error('lost'); return read(name); } },
+        "La page n'a pas pu lire le champ Edit15."],
+      [{ raiseClick: () => { throw new Error('lost'); } }, "La page n'a pas pu lancer un calcul."],
+    ];
+    for (const [hooks, message] of cases) {
+      const page = await loadCore(site, hooks);
+      page.click('Button15');
+      assert.deepEqual(byKind(page.events, 'message'), [['message', 'error', message, null]]);
+    }
+  });
+
+  it('writes the texts around the forms and the fields\' limit for the page', async () => {
+    const { forms } = await loadCore(site);
+    assert.deepEqual(forms.texts, {
+      error: 'Erreur',
+      close: 'Fermer',
+      ok: 'OK',
+      programEnded: '{title} est fermé.',
+      programEndedExplanation: 'Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ' +
+        'ou rechargez la page pour relancer le programme.',
+      startUpFailed: "Vrel Thaumix n'a pas pu démarrer : {reason}",
+    });
+    assert.equal(forms.fieldMaxLength, 32767);
   });
 
   it('stays sound after thousands of failures, in every way a run can fail', async () => {

@@ -49,28 +49,6 @@ describe('the bridge', () => {
   });
 });
 
-describe('isolating a typed text', () => {
-  it('isolates a text only when it holds a right-to-left character or a directional control', async () => {
-    const { needsIsolation } = await pageModule('bidi.mjs');
-    const cases = [
-      ['abc', false], ['', false], ['25', false], ['$19', false], ['élève ça', false],
-      ['<img src=x>', false], ['\u4e2d\u6587', false], ['\u{1F600}', false],
-      ['\u05e9\u05dc\u05d5\u05dd', true], // Hebrew
-      ['abc \u0645\u0631\u062d\u0628\u0627', true], // Arabic after Latin
-      ['\u0710', true], // Syriac
-      ['\u{10900}', true], // Phoenician, beyond the first plane
-      ['\ufb50', true], // an Arabic presentation form
-      ['\u202eabc', true], // right-to-left override
-      ['\u202dabc', true], // left-to-right override
-      ['a\u200fb', true], // right-to-left mark
-      ['a\u200eb', true], // left-to-right mark
-      ['\u2066x\u2069', true], // isolates
-      ['a\u061cb', true], // Arabic letter mark
-    ];
-    for (const [text, isolated] of cases) assert.equal(needsIsolation(text), isolated, JSON.stringify(text));
-  });
-});
-
 describe('pasting into a field', () => {
   it('inserts the first line, cut to the room the length limit leaves', async () => {
     const { pastedText } = await pageModule('fields.mjs');

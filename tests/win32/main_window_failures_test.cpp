@@ -46,15 +46,27 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, FailureTest, ::testing::ValuesIn(expectatio
                              return std::string(row.param.name);
                          });
 
+struct ErrorBoxRow {
+    const char* name;
+    std::string typed;
+    std::string shown;
+};
+
+void PrintTo(const ErrorBoxRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ErrorBoxTest : public MainWindowTest, public ::testing::WithParamInterface<ErrorBoxRow> {};
+
 // The program's own reporter: an error box over the main window, captioned with the title, the
-// user's text shown as typed and isolated from the French sentence (between U+2068 and U+2069,
-// so that a right-to-left text cannot reorder it), and the window answering again once it is
-// closed.
-TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
+// user's text shown as typed, character for character; a text written right to left is isolated
+// from the French sentence (between U+2068 and U+2069) so that it cannot reorder it. The window
+// answers again once the box is closed.
+TEST_P(ErrorBoxTest, FailureShowsAnErrorBox) {
     program_->carrier.setReporter([this](const forms::FailureReport& failure) {
         showErrorMessage(mainWindow(), program_->vrel.scale(), failure);
     });
-    setText("Edit1", "&abc");
+    setText("Edit1", GetParam().typed);
     MessageBoxContent shown;
     bool mainTookInput = true;
     ASSERT_TRUE(whileModal(
@@ -64,8 +76,7 @@ TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
             mainTookInput = IsWindowEnabled(mainWindow()) != FALSE;
         }));
     EXPECT_EQ(shown.caption, applicationTitle());
-    EXPECT_EQ(toUtf8(shown.text),
-              "'\u2068&abc\u2069' n'est pas une valeur enti\xC3\xA8re correcte.");
+    EXPECT_EQ(toUtf8(shown.text), GetParam().shown);
     EXPECT_TRUE(shown.textShownAsIs);
     EXPECT_EQ(shown.iconKind, L"error");
     EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L"OK"});
@@ -77,3 +88,14 @@ TEST_F(MainWindowTest, FailureShowsAnErrorBox) {
     const expectations::SpellRow& manaBurst = expectations::spellRowNamed("Mana Burst");
     EXPECT_EQ(text(manaBurst.minimumField), manaBurst.defaultMinimum);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ErrorBoxTest,
+    ::testing::Values(
+        ErrorBoxRow{"LeftToRight", "abc", "'abc' n'est pas une valeur enti\xC3\xA8re correcte."},
+        ErrorBoxRow{"AmpersandShownAsIs", "&abc",
+                    "'&abc' n'est pas une valeur enti\xC3\xA8re correcte."},
+        ErrorBoxRow{"RightToLeft", "\u05E9\u05DC\u05D5\u05DD 25",
+                    "'\u2068\u05E9\u05DC\u05D5\u05DD 25\u2069' n'est pas une valeur enti\xC3\xA8re "
+                    "correcte."}),
+    [](const ::testing::TestParamInfo<ErrorBoxRow>& row) { return std::string(row.param.name); });

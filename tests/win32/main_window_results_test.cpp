@@ -48,6 +48,31 @@ TEST_F(MainWindowTest, FieldsAreEditableOrReadOnly) {
     EXPECT_EQ(text("Edit2"), "x y");
 }
 
+// Every field takes 32767 characters and no more, typed or pasted (wine's own limit is lower).
+TEST_F(MainWindowTest, EveryFieldTakes32767CharactersTypedOrPasted) {
+    for (const auto& [field, initial] : expectations::initialFieldTexts())
+        EXPECT_EQ(SendMessageW(control(field), EM_GETLIMITTEXT, 0, 0), 32767) << field;
+
+    HWND intelligence = control("Edit1");
+    SetFocus(intelligence);
+    // Typed: one character short of the limit, the first key is taken and the next is not.
+    SetWindowTextW(intelligence, std::wstring(32766, L'1').c_str());
+    SendMessageW(intelligence, EM_SETSEL, 32766, 32766);
+    for (wchar_t typed : std::wstring(L"23")) PostMessageW(intelligence, WM_CHAR, typed, 1);
+    processPending();
+    EXPECT_EQ(textOf(intelligence), std::wstring(32766, L'1') + L'2');
+
+    // Pasted over the whole text: cut to the limit; into a full field: nothing.
+    setClipboardText(std::wstring(40000, L'9'));
+    SendMessageW(intelligence, EM_SETSEL, 0, -1);
+    SendMessageW(intelligence, WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(intelligence), std::wstring(32767, L'9'));
+    setClipboardText(L"8");
+    SendMessageW(intelligence, EM_SETSEL, 0, 0);
+    SendMessageW(intelligence, WM_PASTE, 0, 0);
+    EXPECT_EQ(textOf(intelligence), std::wstring(32767, L'9'));
+}
+
 TEST_F(MainWindowTest, DegatGivesTheDefaultResults) {
     setResultsTo("old");
     clickDegat();

@@ -157,6 +157,7 @@ TEST_F(ProgramBoxTest, ATextLongerThanTheScreenScrollsInsideIt) {
 struct LongFailureRow {
     const char* name;
     std::string typed;
+    std::size_t keptInTheField;  // characters
     bool inTheProgramsBox;
 };
 
@@ -167,10 +168,10 @@ void PrintTo(const LongFailureRow& row, std::ostream* out) {
 class LongFailureTest : public MainWindowTest,
                         public ::testing::WithParamInterface<LongFailureRow> {};
 
-// Pasted into Intelligence, a text of 40,000 characters fails "Degat": the system's error box
-// would be taller than the screen (words) or wider (one word), so the failure comes in the
-// program's box with the system's error icon, within the work area; a short one stays in the
-// system's box.
+// Pasted into Intelligence, a text of 40,000 characters is cut to the field's 32767 and fails
+// "Degat": the system's error box would be taller than the screen (words) or wider (one word), so
+// the failure comes in the program's box with the system's error icon, within the work area; a
+// short one stays in the system's box.
 TEST_P(LongFailureTest, ShownWithinTheScreenWithTheErrorIcon) {
     program_->carrier.setReporter([this](const forms::FailureReport& failure) {
         showErrorMessage(mainWindow(), program_->vrel.scale(), failure);
@@ -181,9 +182,8 @@ TEST_P(LongFailureTest, ShownWithinTheScreenWithTheErrorIcon) {
     SendMessageW(intelligence, EM_SETSEL, 0, -1);
     SendMessageW(intelligence, WM_PASTE, 0, 0);
     const std::wstring typed = textOf(intelligence);
-    ASSERT_FALSE(typed.empty());
-    RecordProperty("pasted_characters", static_cast<int>(GetParam().typed.size()));
-    RecordProperty("characters_in_the_field", static_cast<int>(typed.size()));
+    ASSERT_EQ(typed.size(), GetParam().keptInTheField);
+    EXPECT_EQ(typed, toWide(GetParam().typed).substr(0, GetParam().keptInTheField));
 
     MessageBoxContent shown;
     RECT outer{};
@@ -204,9 +204,10 @@ TEST_P(LongFailureTest, ShownWithinTheScreenWithTheErrorIcon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, LongFailureTest,
-                         ::testing::Values(LongFailureRow{"Words", longHelpText(), true},
-                                           LongFailureRow{"OneWord", std::string(40000, 'x'), true},
-                                           LongFailureRow{"Short", "abc", false}),
+                         ::testing::Values(LongFailureRow{"Words", longHelpText(), 32767, true},
+                                           LongFailureRow{"OneWord", std::string(40000, 'x'), 32767,
+                                                          true},
+                                           LongFailureRow{"Short", "abc", 3, false}),
                          [](const ::testing::TestParamInfo<LongFailureRow>& row) {
                              return std::string(row.param.name);
                          });

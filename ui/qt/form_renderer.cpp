@@ -65,6 +65,7 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
             // chosen once, when first asked for, and setText may ask for it.
             auto* edit = new SingleLineEdit(&parent);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);
+            edit->setMaxLength(forms::kFieldMaxLength);
             edit->setText(text);
             return edit;
         }

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "forms/box_copy_text.h"
+#include "forms/front_end_texts.h"
 #include "ui/qt/application_title.h"
+#include "ui/qt/qt_text.h"
 
 namespace vrel::qt {
 
@@ -38,7 +40,7 @@ ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text, const QStri
     setTextFormat(Qt::PlainText);
     setText(text);
     QPushButton* ok = addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
+    ok->setText(toQString(forms::kOkCaption));
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(ok);
 

@@ -40,9 +40,11 @@ class ProgramMessageBox : public QMessageBox {
     QScrollArea* textArea_;
 };
 
-// A failure's text as a box shows it: what the user typed isolated (first-strong isolate to pop
-// directional isolate) from the French around it, so that a text written right to left keeps
-// its own order without turning the French sentence around. The clipboard gets the text itself.
+// A failure's text as a box shows it (forms::shownText): what the user typed, where it holds a
+// right-to-left character or a directional control, isolated (first-strong isolate to pop
+// directional isolate) from the French around it, so that it keeps its own order without turning
+// the French sentence around; the text exactly as it is otherwise. The clipboard gets the text
+// itself.
 QString shownFailureText(const forms::FailureReport& failure);
 
 // Shows text modally in a box with no icon, centred on the screen; returns when it is closed.

@@ -198,6 +198,8 @@ void FormWindow::create(std::size_t index) {
         instance(), nullptr);
     if (handle == nullptr)
         throw std::runtime_error("a control could not be created");
+    if (forms::isEditField(control.kind))
+        SendMessageW(handle, EM_SETLIMITTEXT, forms::kFieldMaxLength, 0);
     if (control.kind == forms::ControlKind::Group)
         SetWindowSubclass(handle, containerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
     placed_[index] = {&control, handle, rect};

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "forms/box_copy_text.h"
+#include "forms/front_end_texts.h"
 #include "ui/win32/clipboard.h"
 #include "ui/win32/form_fonts.h"
 #include "ui/win32/wide_text.h"
@@ -21,7 +23,6 @@ constexpr int kMargin = 11;
 constexpr int kIconGap = 10;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-constexpr wchar_t kOkCaption[] = L"OK";
 // The character that Ctrl+C types.
 constexpr WPARAM kCopyCharacter = 3;
 
@@ -222,7 +223,7 @@ void ProgramBox::build(HWND box) {
     const int buttonLeft = (clientWidth - buttonWidth) / 2;
     const int buttonTop = clientHeight - margin - buttonHeight;
     HWND ok = createChild(
-        WC_BUTTONW, kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP,
+        WC_BUTTONW, toWide(forms::kOkCaption).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP,
         {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight}, IDOK);
 
     const int outerHeight = clientHeight + height(frame);
@@ -238,8 +239,9 @@ void ProgramBox::build(HWND box) {
 // right-to-left text to itself) and the button's caption.
 void ProgramBox::copy() const noexcept {
     try {
-        const std::string copied = forms::boxCopyText(
-            toUtf8(content_.caption), toUtf8(content_.copiedText), {toUtf8(kOkCaption)}, "\r\n");
+        const std::string copied =
+            forms::boxCopyText(toUtf8(content_.caption), toUtf8(content_.copiedText),
+                               {std::string(forms::kOkCaption)}, "\r\n");
         setClipboardText(box_, toWide(copied));
     } catch (...) {
         // Too large to copy: the clipboard keeps what it had.

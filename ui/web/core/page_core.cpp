@@ -19,6 +19,7 @@
 #include "calc/failure.h"
 #include "calc/runs.h"
 #include "forms/failure_carrier.h"
+#include "forms/front_end_texts.h"
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
 #include "forms/main_window_handlers.h"
@@ -39,8 +40,9 @@ VREL_PAGE_IMPORT("writeField")
 int pageWriteField(std::size_t index, const char* text, std::size_t textLength);
 // Clicks the hidden button that is the main form's control number index, as the user would.
 VREL_PAGE_IMPORT("raiseClick") int pageRaiseClick(std::size_t index);
-// A modal box over the window: no icon for a help message, the error icon for a failure, whose
-// typed text (where typedLength is not -1) the page keeps apart from the French around it.
+// A modal box over the window: no icon for a help message, the error icon for a failure. The
+// page keeps the part at typedOffset apart from the French around it (isolates it), where
+// typedLength is not -1: the typed text of a failure, when it needs it (forms::isolatedSpan).
 VREL_PAGE_IMPORT("showMessage")
 int pageShowMessage(int icon, const char* text, std::size_t textLength, std::ptrdiff_t typedOffset,
                     std::ptrdiff_t typedLength);
@@ -55,10 +57,12 @@ namespace {
 
 enum class MessageIcon : int { None = 0, Error = 1 };
 
-// A failure of the page's side, which ends the handler as the calculation's failures do.
-void check(int done, std::string_view what, std::string_view subject = {}) {
+// A failure of the page's side, which ends the handler as the calculation's failures do: message
+// is one of the forms' texts for them, with its placeholder, if any, filled by subject.
+void check(int done, std::string_view message, std::string_view placeholder = {},
+           std::string_view subject = {}) {
     if (done == 0)
-        throw std::runtime_error("La page n'a pas pu " + std::string(what) + std::string(subject));
+        throw std::runtime_error(forms::withPlaceholder(message, placeholder, subject));
 }
 
 std::string& received() {
@@ -66,11 +70,11 @@ std::string& received() {
     return text;
 }
 
-void showMessage(MessageIcon icon, std::string_view text, std::optional<TextSpan> typed) {
+void showMessage(MessageIcon icon, std::string_view text, std::optional<TextSpan> isolated) {
     check(pageShowMessage(static_cast<int>(icon), text.data(), text.size(),
-                          typed ? static_cast<std::ptrdiff_t>(typed->offset) : -1,
-                          typed ? static_cast<std::ptrdiff_t>(typed->length) : -1),
-          "afficher un message");
+                          isolated ? static_cast<std::ptrdiff_t>(isolated->offset) : -1,
+                          isolated ? static_cast<std::ptrdiff_t>(isolated->length) : -1),
+          forms::kPageCouldNotShowMessage);
 }
 
 std::size_t indexOf(const forms::Form& form, const forms::Control& control) {
@@ -98,12 +102,12 @@ class PageFields final : public FieldAccess {
   public:
     std::string text(std::string_view field) const override {
         received().clear();
-        check(pageReadField(fieldIndex(field)), "lire le champ ", field);
+        check(pageReadField(fieldIndex(field)), forms::kPageCouldNotReadField, "{field}", field);
         return received();
     }
     void setText(std::string_view field, std::string_view text) override {
-        check(pageWriteField(fieldIndex(field), text.data(), text.size()), "écrire le champ ",
-              field);
+        check(pageWriteField(fieldIndex(field), text.data(), text.size()),
+              forms::kPageCouldNotWriteField, "{field}", field);
     }
 };
 
@@ -112,7 +116,7 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow, const fo
   public:
     PageMainWindow()
         : carrier_([](const forms::FailureReport& failure) {
-              showMessage(MessageIcon::Error, failure.text, failure.typedText);
+              showMessage(MessageIcon::Error, failure.text, forms::isolatedSpan(failure));
           }),
           runButtons_(forms::SchoolRunButtons<const forms::Control*>::found(
               [](std::string_view name) { return forms::find(forms::mainWindowForm(), name); })) {
@@ -150,15 +154,16 @@ class PageMainWindow : public forms::MainWindowHandlers<PageMainWindow, const fo
 
     void startSchoolRun(School school) {
         const std::size_t button = indexOf(forms::mainWindowForm(), *runButtons_.at(school));
-        carrier_.raiseClick([button] { check(pageRaiseClick(button), "lancer un calcul"); });
+        carrier_.raiseClick(
+            [button] { check(pageRaiseClick(button), forms::kPageCouldNotStartRun); });
     }
     void showHelpMessage(std::string_view text) {
         showMessage(MessageIcon::None, text, std::nullopt);
     }
-    void closeWindow() { check(pageCloseMainWindow(), "fermer la fenêtre"); }
+    void closeWindow() { check(pageCloseMainWindow(), forms::kPageCouldNotCloseWindow); }
     void showModally(const forms::Form& form) {
-        check(pageShowModalWindow(form.name.data(), form.name.size()), "ouvrir la fenêtre ",
-              form.caption);
+        check(pageShowModalWindow(form.name.data(), form.name.size()),
+              forms::kPageCouldNotOpenWindow, "{caption}", form.caption);
     }
 
     PageFields fields_;

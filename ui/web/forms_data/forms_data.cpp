@@ -1,6 +1,8 @@
 // Writes the forms as JSON for the page, which draws its windows from it: the three forms with
 // every control, each form's Tab sequence, the menu bar with its access keys, the title that the
-// page's boxes carry and the tooltips' timing. Run at build time:
+// page's boxes carry, the tooltips' timing, the texts that the page shows around the forms
+// ({title} and {reason} in them for the page to fill) and the most that a field takes. Run at
+// build time:
 //   forms_data CORE_FILE_NAME OUTPUT.json
 // CORE_FILE_NAME is the file name of the page's program, from which the title rule takes the
 // title, as the desktop programs take it from their executable's.
@@ -16,6 +18,7 @@
 
 #include "forms/application_title.h"
 #include "forms/form.h"
+#include "forms/front_end_texts.h"
 #include "forms/main_window_form.h"
 #include "forms/menu.h"
 #include "forms/static_window_forms.h"
@@ -205,19 +208,15 @@ std::string formsJson(std::string_view coreFileName) {
     json.endArray();
     json.key("menuBar");
     writeMenuBar(json, forms::mainMenuBar());
-    // The page's own texts, and the length a field takes at most.
     json.key("texts").beginObject();
-    json.key("error").value("Erreur");
-    json.key("close").value("Fermer");
-    json.key("ok").value("OK");
-    json.key("programEnded").value("{title} est fermé.");
-    json.key("programEndedExplanation")
-        .value(
-            "Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ou rechargez la "
-            "page pour relancer le programme.");
-    json.key("startUpFailed").value("Vrel Thaumix n'a pas pu démarrer : {reason}");
+    json.key("error").value(forms::kErrorIconName);
+    json.key("close").value(forms::kCloseBoxName);
+    json.key("ok").value(forms::kOkCaption);
+    json.key("programEnded").value(forms::kProgramEnded);
+    json.key("programEndedExplanation").value(forms::kProgramEndedExplanation);
+    json.key("startUpFailed").value(forms::kStartUpFailed);
     json.endObject();
-    json.key("fieldMaxLength").value(32767);
+    json.key("fieldMaxLength").value(forms::kFieldMaxLength);
     json.endObject();
     return json.text() + '\n';
 }

@@ -1,24 +1,21 @@
 // The page's message boxes: modal through <dialog>, with one OK.
 
-import { needsIsolation } from './bidi.mjs';
 import { createTitleBar } from './drawing.mjs';
 
 let boxesShown = 0;
 
-// The message as text, never as markup: the part the user typed (null: none) exactly as typed,
-// isolated only when it needs it, so that a right-to-left text stays apart from the French
-// sentence around it, which reads left to right.
+// The message as text, never as markup. The core names a typed part (null: none) only when it
+// needs isolating, so that a right-to-left text stays apart from the French sentence around it,
+// which reads left to right; any other typed text is already in before, exactly as typed.
 function messageText([before, typed, after]) {
   const message = document.createElement('p');
   message.className = 'box-text';
   message.dir = 'ltr';
   message.append(before);
-  if (typed !== null && needsIsolation(typed)) {
+  if (typed !== null) {
     const isolated = document.createElement('bdi');
     isolated.textContent = typed;
     message.append(isolated);
-  } else if (typed !== null) {
-    message.append(typed);
   }
   message.append(after);
   return message;

@@ -21,8 +21,8 @@ export function guardedImports(imports, reportError = console.error) {
   }]));
 }
 
-// A message's text cut where the user's typed text lies: [before, typed, after], typed null when
-// nothing in it was typed. The offsets count bytes of the UTF-8 text.
+// A message's text cut where the typed text to isolate lies: [before, typed, after], typed null when
+// nothing in it needs isolating. The offsets count bytes of the UTF-8 text.
 export function messageParts(bytes, typedOffset, typedLength) {
   const text = (from, to) => utf8Decoder.decode(bytes.subarray(from, to));
   if (typedLength < 0) return [text(0, bytes.length), null, ''];

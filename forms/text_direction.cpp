@@ -1,0 +1,58 @@
+#include "forms/text_direction.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "forms/utf8_text.h"
+
+namespace vrel::forms {
+
+namespace {
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// The characters written right to left, in increasing order, without the right-to-left mark.
+constexpr Range kRightToLeft[] = {
+    {0x590, 0x590},     {0x5BE, 0x5BE},     {0x5C0, 0x5C0},     {0x5C3, 0x5C3},
+    {0x5C6, 0x5C6},     {0x5C8, 0x5FF},     {0x608, 0x608},     {0x60B, 0x60B},
+    {0x60D, 0x60D},     {0x61B, 0x64A},     {0x66D, 0x66F},     {0x671, 0x6D5},
+    {0x6E5, 0x6E6},     {0x6EE, 0x6EF},     {0x6FA, 0x710},     {0x712, 0x72F},
+    {0x74B, 0x7A5},     {0x7B1, 0x7EA},     {0x7F4, 0x7F5},     {0x7FA, 0x7FC},
+    {0x7FE, 0x815},     {0x81A, 0x81A},     {0x824, 0x824},     {0x828, 0x828},
+    {0x82E, 0x858},     {0x85C, 0x88F},     {0x892, 0x897},     {0x8A0, 0x8C9},
+    {0xFB1D, 0xFB1D},   {0xFB1F, 0xFB28},   {0xFB2A, 0xFD3D},   {0xFD50, 0xFDCE},
+    {0xFDF0, 0xFDFC},   {0xFE70, 0xFEFE},   {0x10800, 0x1091E}, {0x10920, 0x10A00},
+    {0x10A04, 0x10A04}, {0x10A07, 0x10A0B}, {0x10A10, 0x10A37}, {0x10A3B, 0x10A3E},
+    {0x10A40, 0x10AE4}, {0x10AE7, 0x10B38}, {0x10B40, 0x10D23}, {0x10D28, 0x10D2F},
+    {0x10D3A, 0x10E5F}, {0x10E7F, 0x10EAA}, {0x10EAD, 0x10F45}, {0x10F51, 0x10F81},
+    {0x10F86, 0x10FFF}, {0x1E800, 0x1E8CF}, {0x1E8D7, 0x1E943}, {0x1E94B, 0x1EEEF},
+    {0x1EEF2, 0x1EFFF},
+};
+
+bool isRightToLeft(char32_t c) {
+    const auto* after = std::upper_bound(std::begin(kRightToLeft), std::end(kRightToLeft), c,
+                                         [](char32_t v, const Range& r) { return v < r.first; });
+    return after != std::begin(kRightToLeft) && c <= std::prev(after)->last;
+}
+
+bool isDirectionalControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+bool needsIsolation(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = utf8::next(text, at);
+        if (isRightToLeft(c) || isDirectionalControl(c))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace vrel::forms
