@@ -3,7 +3,7 @@
     bmp_to_png.py IN.bmp OUT.png [FORMS.json]
 Given the forms, keeps only the picture's top-left corner that their largest tile shows: a tile
 draws the picture unscaled from that corner, clipped to itself, so nothing else of it is ever
-seen, and the noise of a parchment compresses badly (55 KB whole, 9 KB for one tile)."""
+seen, and the noise of a parchment compresses badly, so every pixel left out counts."""
 import json
 import struct
 import sys
