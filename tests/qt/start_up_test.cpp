@@ -53,16 +53,17 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     }
     QCOMPARE(program->form6.objectName(), QStringLiteral("Form6"));
     QCOMPARE(program->form5.objectName(), QStringLiteral("Form5"));
-    for (const StaticForm* form :
+    for (StaticForm* form :
          {static_cast<StaticForm*>(&program->form5), static_cast<StaticForm*>(&program->form6)}) {
         QVERIFY(!form->isVisible());
         QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
-        // Built before the event loop takes any input, and built once.
-        QVERIFY(form->hasContent());
+        // Every tile and label built before the event loop takes any input, and built once.
+        const auto controls = qsizetype(
+            vrel::expectations::staticWindowPlaces(form->objectName().toStdString()).size());
+        QCOMPARE(form->findChildren<QLabel*>().size(), controls);
+        form->buildContent();
+        QCOMPARE(form->findChildren<QLabel*>().size(), controls);
     }
-    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
-    program->form6.buildContent();
-    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
 }
 
 void StartUpTest::closingTheMainWindowEndsWithCodeZero() {

@@ -20,7 +20,6 @@ class StaticForm : public QDialog {
 
     // Builds the tiles and labels the first time; does nothing afterwards.
     void buildContent();
-    bool hasContent() const { return form_ == nullptr; }
 
     // Where the window's controls go, in pixels relative to the client area.
     QWidget& surface() { return *surface_; }
