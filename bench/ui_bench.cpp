@@ -74,6 +74,8 @@ void BM_StartUpWindows(benchmark::State& state) {
         auto program = std::make_unique<vrel::qt::Program>();
         program->vrel.show();
         QCoreApplication::processEvents();
+        program->form5.buildContent();
+        program->form6.buildContent();
         benchmark::DoNotOptimize(program.get());
     }
 }

@@ -24,6 +24,7 @@
 #include "forms/menu.h"
 #include "forms/static_window_forms.h"
 #include "forms/text_direction.h"
+#include "tests/expectations/accessible_fields.h"
 #include "tests/expectations/lookups.h"
 
 namespace vrel::forms {
@@ -79,45 +80,34 @@ TEST(FormsTest, EveryRunFieldExistsOnceAndOfItsKind) {
 }
 
 // A screen reader tells every control apart without its group's caption: headings, groups,
-// buttons and labels by their text, values by their row and column, the parchment not at all.
-TEST(FormsTest, AccessibleNamesComeFromTheTables) {
+// buttons and labels by their text, the fields as the user hears them, the parchment not at all.
+TEST(FormsTest, AccessibleNamesAreTheOnesUsersHear) {
     for (const Form* form : allForms()) {
         for (const Control& control : form->controls) {
             if (control.kind == ControlKind::Tile) {
                 EXPECT_EQ(control.accessibleName, "") << control.name;
-            } else if (control.kind != ControlKind::EditableField && control.text != "0") {
+            } else if (!isField(control.kind)) {
                 EXPECT_EQ(control.accessibleName, control.text) << control.name;
             }
         }
     }
     const Form& form = mainWindowForm();
-    EXPECT_EQ(at(form, kIntelligenceField).accessibleName, "Intelligence");
-    EXPECT_EQ(at(form, kWisdomField).accessibleName, "Sagesse");
-    EXPECT_EQ(at(form, kLevelField).accessibleName, "Level");
-    for (const SchoolInfo& info : kSchools) {
-        if (info.powerField.empty())
-            continue;
-        EXPECT_EQ(at(form, info.powerField).accessibleName,
-                  std::string(info.groupCaption) + " Vous");
-        EXPECT_EQ(at(form, info.resistanceField).accessibleName,
-                  std::string(info.groupCaption) + " Ennemi");
+    std::set<std::string_view> heard;
+    for (const expectations::AccessibleField& field : expectations::kAccessibleFields) {
+        const Control& control = at(form, field.field);
+        EXPECT_EQ(control.accessibleName, field.name) << field.field;
+        EXPECT_EQ(control.accessibleDescription, field.description) << field.field;
+        heard.insert(field.field);
     }
     std::set<std::string> valueNames;
-    for (const Spell& spell : kSpells) {
-        const std::string display(spell.displayName);
-        EXPECT_EQ(at(form, spell.minimumField).accessibleName, display + " Degat min");
-        EXPECT_EQ(at(form, spell.maximumField).accessibleName, display + " Degat max");
-        EXPECT_EQ(
-            at(form, spell.nameField).accessibleDescription,
-            std::string(spell.tooltipName) +
-                (spell.colour == SpellColour::Red ? ", passe la CA" : ", ne passe pas la CA"));
-    }
     for (const Control& control : form.controls) {
+        if (!isField(control.kind))
+            continue;
+        EXPECT_TRUE(heard.contains(control.name)) << control.name;
         if (control.kind == ControlKind::EditableField || control.text == "0") {
             EXPECT_TRUE(valueNames.insert(control.accessibleName).second) << control.name;
         }
     }
-    EXPECT_EQ(valueNames.size(), kInputFields.size() + 2 * kSpellCount);
     // The words of the description are the colour legend's own.
     EXPECT_NE(kColourLegend.find(kPassesArmourClass), std::string_view::npos);
     EXPECT_NE(kColourLegend.find(kArmourClassReduces), std::string_view::npos);
@@ -528,10 +518,7 @@ TEST_F(FailureCarrierTest, FailingRaiseLeavesNothingBehind) {
 // Water run leaves the Arcane and Fire results written, ends the run, and is reported once.
 TEST_F(FailureCarrierTest, AllSchoolsRunEndsAtTheFailingSchool) {
     FieldStore fields;
-    for (const Spell& spell : kSpells) {
-        fields.setText(spell.minimumField, "old");
-        fields.setText(spell.maximumField, "old");
-    }
+    for (const std::string& field : expectations::allResultFields()) fields.setText(field, "old");
     const auto degat = [&] {
         runAllSchools(fields, [&](School school) {
             raiseClick([&fields, school] { runSchool(school, fields); });
@@ -539,11 +526,9 @@ TEST_F(FailureCarrierTest, AllSchoolsRunEndsAtTheFailingSchool) {
     };
     const auto written = [&] {
         std::set<std::string> changed;
-        for (const Spell& spell : kSpells) {
-            for (std::string_view field : {spell.minimumField, spell.maximumField}) {
-                if (fields.text(field) != "old")
-                    changed.emplace(field);
-            }
+        for (const std::string& field : expectations::allResultFields()) {
+            if (fields.text(field) != "old")
+                changed.insert(field);
         }
         return changed;
     };

@@ -1,5 +1,5 @@
-// Rules that every front end follows at start: how the main window is first shown, and which
-// font family each typeface is drawn in.
+// Rules that the front ends follow at start: how the Windows program first shows its main window,
+// and which font family each typeface is drawn in.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "forms/present_families.h"
-#include "forms/show_command.h"
+#include "ui/win32/show_command.h"
 
 namespace vrel::forms {
 namespace {
 
 TEST(ShowCommandTest, OnlyMaximisedAndMinimisedWithoutActivationAreKept) {
+    using win32::ShowCommand;
+    using win32::showCommandFromWindows;
     const struct {
         const char* name;
         int showWindow;

@@ -1,10 +1,10 @@
-#include "ui/web/forms_data/json_writer.h"
+#include "forms/json_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace vrel::web {
+namespace vrel::forms {
 namespace {
 
 TEST(JsonWriter, SeparatesMembersAndElementsAtEveryDepth) {
@@ -47,4 +47,4 @@ TEST(JsonWriter, EscapesWhatJsonForbidsAndPassesUtf8Through) {
 }
 
 }  // namespace
-}  // namespace vrel::web
+}  // namespace vrel::forms

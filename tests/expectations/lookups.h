@@ -206,65 +206,6 @@ inline const ControlRow& windowControl(std::string_view name) {
     throw std::invalid_argument("no window-level control " + std::string(name));
 }
 
-// The caption of the school's result group ("Feu" for "Fire").
-inline std::string_view groupCaptionOf(std::string_view school) {
-    for (const ResultGroupRow& group : kResultGroups) {
-        if (group.school != school)
-            continue;
-        for (const ControlRow& control : kWindowControls) {
-            if (control.name == group.groupBox)
-                return control.text;
-        }
-    }
-    throw std::invalid_argument("no result group for " + std::string(school));
-}
-
-// What a screen reader hears of a field: its name, and its description (empty: none).
-struct AccessibleField {
-    std::string field;
-    std::string name;
-    std::string description;
-};
-
-// Every field of the main window. A value is named after its row's heading and its column's
-// ("Feu Vous", "Fire dart Degat min"); a heading says its own text; a spell name says the
-// spell's tooltip and whether it passes the armour, which its colour alone shows.
-inline std::vector<AccessibleField> accessibleFields() {
-    std::vector<AccessibleField> fields;
-    auto add = [&](std::string_view field, std::string name, std::string description = {}) {
-        fields.push_back({std::string(field), std::move(name), std::move(description)});
-    };
-    auto joined = [](std::string_view row, std::string_view column) {
-        return std::string(row) + " " + std::string(column);
-    };
-    for (const StatsRow& row : kStatsRows) {
-        add(row.headingField, std::string(row.headingText));
-        add(row.valueField, std::string(row.headingText));
-    }
-    for (const ControlRow& heading : kPowerHeadings) {
-        if (heading.name.starts_with("Edit"))
-            add(heading.name, std::string(heading.text));
-    }
-    const std::string_view power = kPowerHeadings[1].text, resistance = kPowerHeadings[2].text;
-    for (const PowerRow& row : kPowerRows) {
-        add(row.schoolField, std::string(row.schoolText));
-        add(row.powerField, joined(groupCaptionOf(row.school), power));
-        add(row.resistanceField, joined(groupCaptionOf(row.school), resistance));
-    }
-    for (const ResultGroupRow& group : kResultGroups) {
-        add(group.minimumHeading, std::string(kMinimumHeadingText));
-        add(group.maximumHeading, std::string(kMaximumHeadingText));
-    }
-    for (const SpellRow& spell : kSpellRows) {
-        add(spell.nameField, std::string(spell.displayName),
-            std::string(spell.tooltip) +
-                (spell.colour == kRed ? ", passe la CA" : ", ne passe pas la CA"));
-        add(spell.minimumField, joined(spell.displayName, kMinimumHeadingText));
-        add(spell.maximumField, joined(spell.displayName, kMaximumHeadingText));
-    }
-    return fields;
-}
-
 // The names of the Tab stops, in the order Tab reaches them.
 inline std::vector<std::string> tabStopNames() {
     std::vector<std::string> names;

@@ -1,10 +1,12 @@
 // Prints every table of expectations as one JSON document on stdout, for suites written in other
 // languages (the web edition's browser tests) to take the very same rows.
 
+#include <cstdint>
 #include <cstdio>
-#include <string>
 #include <string_view>
 
+#include "forms/json_writer.h"
+#include "tests/expectations/accessible_fields.h"
 #include "tests/expectations/failures.h"
 #include "tests/expectations/main_window.h"
 #include "tests/expectations/results.h"
@@ -12,185 +14,187 @@
 namespace {
 
 using namespace vrel::expectations;
+using vrel::forms::JsonWriter;
+using vrel::forms::writeRect;
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;  // UTF-8 passes through whole
-        }
-    }
-    return out + '"';
-}
-
-std::string colourName(std::uint32_t colour) {
+void writeColour(JsonWriter& json, std::uint32_t colour) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(colour));
-    return quoted(hex);
+    json.value(std::string_view(hex));
 }
 
-std::string rectObject(const DesignedRect& rect) {
-    return "{\"left\": " + std::to_string(rect.left) + ", \"top\": " + std::to_string(rect.top) +
-           ", \"width\": " + std::to_string(rect.width) +
-           ", \"height\": " + std::to_string(rect.height) + "}";
-}
-
-// Writes "name": [rows...], each row made by describe; first says whether no key came before.
-template <class Table, class Describe>
-void writeTable(bool& first, std::string_view name, const Table& rows, Describe describe) {
-    std::printf("%s\n  %s: [", first ? "" : ",", quoted(name).c_str());
-    first = false;
-    bool firstRow = true;
+// "name": [rows...], each row an object whose members writeRow writes.
+template <class Table, class WriteRow>
+void writeTable(JsonWriter& json, std::string_view name, const Table& rows, WriteRow writeRow) {
+    json.key(name).beginArray();
     for (const auto& row : rows) {
-        std::printf("%s\n    {%s}", firstRow ? "" : ",", describe(row).c_str());
-        firstRow = false;
+        json.beginObject();
+        writeRow(json, row);
+        json.endObject();
     }
-    std::printf("\n  ]");
+    json.endArray();
 }
 
-void writeValue(bool& first, std::string_view name, const std::string& value) {
-    std::printf("%s\n  %s: %s", first ? "" : ",", quoted(name).c_str(), value.c_str());
-    first = false;
+void writeControlRow(JsonWriter& json, const ControlRow& control) {
+    json.key("name").value(control.name);
+    writeRect(json.key("rect"), control.rect);
+    json.key("text").value(control.text);
+    json.key("fontHeight").value(control.fontHeight);
 }
 
-std::string field(std::string_view name, const std::string& value) {
-    return quoted(name) + ": " + value;
+void writeResults(JsonWriter& json) {
+    writeTable(json, "spellRows", kSpellRows, [](JsonWriter& row, const SpellRow& spell) {
+        row.key("school").value(spell.school);
+        row.key("row").value(spell.row);
+        row.key("displayName").value(spell.displayName);
+        row.key("tooltip").value(spell.tooltip);
+        writeColour(row.key("colour"), spell.colour);
+        row.key("nameField").value(spell.nameField);
+        row.key("minimumField").value(spell.minimumField);
+        row.key("maximumField").value(spell.maximumField);
+        row.key("defaultMinimum").value(spell.defaultMinimum);
+        row.key("defaultMaximum").value(spell.defaultMaximum);
+    });
+    json.key("resultInitialText").value(kResultInitialText);
+    writeTable(json, "inputRows", kInputRows, [](JsonWriter& row, const InputRow& input) {
+        row.key("field").value(input.field);
+        row.key("meaning").value(input.meaning);
+        row.key("initialText").value(input.initialText);
+    });
+    writeTable(json, "schoolRuns", kSchoolRuns, [](JsonWriter& row, const SchoolRunRow& run) {
+        row.key("school").value(run.school);
+        row.key("button").value(run.button);
+        row.key("handler").value(run.handler);
+    });
 }
 
-std::string controlRow(const ControlRow& control) {
-    return field("name", quoted(control.name)) + ", " + field("rect", rectObject(control.rect)) +
-           ", " + field("text", quoted(control.text)) + ", " +
-           field("fontHeight", std::to_string(control.fontHeight));
+void writeFailures(JsonWriter& json) {
+    writeTable(json, "runFailures", kRunFailures,
+               [](JsonWriter& row, const RunFailureRow& failure) {
+                   row.key("name").value(failure.name);
+                   row.key("typed").beginArray();
+                   for (const TypedInput& input : failure.typed) {
+                       if (input.field.empty())
+                           continue;
+                       row.beginObject();
+                       row.key("field").value(input.field);
+                       row.key("text").value(input.text);
+                       row.endObject();
+                   }
+                   row.endArray();
+                   row.key("writtenSchools").beginArray();
+                   for (std::string_view school : failure.writtenSchools) {
+                       if (!school.empty())
+                           row.value(school);
+                   }
+                   row.endArray();
+                   row.key("partlyWrittenField").value(failure.partlyWrittenField);
+                   row.key("partlyWrittenText").value(failure.partlyWrittenText);
+                   row.key("message").value(failure.message);
+               });
+}
+
+void writeMainWindow(JsonWriter& json) {
+    writeTable(json, "windows", kWindows, [](JsonWriter& row, const WindowRow& window) {
+        row.key("objectName").value(window.objectName);
+        row.key("className").value(window.className);
+        row.key("caption").value(window.caption);
+        writeRect(row.key("outer"), window.outer);
+        row.key("fontHeight").value(window.fontHeight);
+    });
+    writeTable(json, "windowControls", kWindowControls, writeControlRow);
+    writeTable(json, "statsRows", kStatsRows, [](JsonWriter& row, const StatsRow& stats) {
+        row.key("top").value(stats.top);
+        row.key("headingField").value(stats.headingField);
+        row.key("headingText").value(stats.headingText);
+        row.key("valueField").value(stats.valueField);
+    });
+    json.key("statsColumns").beginObject();
+    writeRect(json.key("heading"),
+              DesignedRect{kStatsHeadingLeft, 0, kStatsHeadingWidth, kFieldHeight});
+    writeRect(json.key("value"), DesignedRect{kStatsValueLeft, 0, kStatsValueWidth, kFieldHeight});
+    json.endObject();
+    writeTable(json, "powerHeadings", kPowerHeadings, writeControlRow);
+    writeTable(json, "powerRows", kPowerRows, [](JsonWriter& row, const PowerRow& power) {
+        row.key("school").value(power.school);
+        row.key("top").value(power.top);
+        row.key("schoolField").value(power.schoolField);
+        row.key("schoolText").value(power.schoolText);
+        row.key("powerField").value(power.powerField);
+        row.key("resistanceField").value(power.resistanceField);
+    });
+    json.key("powerColumns").beginObject();
+    writeRect(json.key("school"),
+              DesignedRect{kPowerSchoolLeft, 0, kPowerSchoolWidth, kFieldHeight});
+    writeRect(json.key("power"), DesignedRect{kPowerLeft, 0, kPowerWidth, kFieldHeight});
+    writeRect(json.key("resistance"),
+              DesignedRect{kResistanceLeft, 0, kResistanceWidth, kFieldHeight});
+    json.endObject();
+    writeTable(json, "resultGroups", kResultGroups,
+               [](JsonWriter& row, const ResultGroupRow& group) {
+                   row.key("school").value(group.school);
+                   row.key("groupBox").value(group.groupBox);
+                   row.key("runButton").value(group.runButton);
+                   row.key("helpButton").value(group.helpButton);
+                   row.key("minimumHeading").value(group.minimumHeading);
+                   row.key("maximumHeading").value(group.maximumHeading);
+               });
+    json.key("resultGrid").beginObject();
+    writeRect(json.key("runButton"), kRunButtonCell);
+    json.key("runButtonText").value(kRunButtonText);
+    writeRect(json.key("helpButton"), kHelpButtonCell);
+    json.key("helpButtonText").value(kHelpButtonText);
+    writeRect(json.key("minimumHeading"), kMinimumHeadingCell);
+    json.key("minimumHeadingText").value(kMinimumHeadingText);
+    writeRect(json.key("maximumHeading"), kMaximumHeadingCell);
+    json.key("maximumHeadingText").value(kMaximumHeadingText);
+    writeRect(json.key("spellName"), kSpellNameCell);
+    writeRect(json.key("minimum"), kMinimumCell);
+    writeRect(json.key("maximum"), kMaximumCell);
+    json.key("rowPitch").value(kSpellRowPitch);
+    json.key("spellNameFontHeight").value(kSpellNameFontHeight);
+    json.endObject();
+    writeTable(json, "accessibleFields", kAccessibleFields,
+               [](JsonWriter& row, const AccessibleField& field) {
+                   row.key("field").value(field.field);
+                   row.key("name").value(field.name);
+                   row.key("description").value(field.description);
+               });
+}
+
+void writeStaticWindowsAndMenu(JsonWriter& json) {
+    writeTable(json, "helpWindowControls", kHelpWindowControls, writeControlRow);
+    writeTable(json, "aboutWindowControls", kAboutWindowControls, writeControlRow);
+    json.key("menuBar").value(kMenuBar);
+    writeTable(json, "menuItems", kMenuItems, [](JsonWriter& row, const MenuItemRow& item) {
+        row.key("menu").value(item.menu);
+        row.key("menuCaption").value(item.menuCaption);
+        row.key("item").value(item.item);
+        row.key("itemCaption").value(item.itemCaption);
+        row.key("opens").value(item.opens);
+    });
+    writeTable(json, "helpButtons", kHelpButtons, [](JsonWriter& row, const HelpButtonRow& help) {
+        row.key("button").value(help.button);
+        row.key("message").value(help.message);
+    });
+    json.key("initialFocus").value(kInitialFocus);
+    writeTable(json, "tabStops", kTabStops, [](JsonWriter& row, const TabStop& stop) {
+        row.key("container").value(stop.container);
+        row.key("control").value(stop.control);
+    });
 }
 
 }  // namespace
 
 int main() {
-    bool first = true;
-    std::printf("{");
-    writeTable(first, "spellRows", kSpellRows, [](const SpellRow& spell) {
-        return field("school", quoted(spell.school)) + ", " +
-               field("row", std::to_string(spell.row)) + ", " +
-               field("displayName", quoted(spell.displayName)) + ", " +
-               field("tooltip", quoted(spell.tooltip)) + ", " +
-               field("colour", colourName(spell.colour)) + ", " +
-               field("nameField", quoted(spell.nameField)) + ", " +
-               field("minimumField", quoted(spell.minimumField)) + ", " +
-               field("maximumField", quoted(spell.maximumField)) + ", " +
-               field("defaultMinimum", quoted(spell.defaultMinimum)) + ", " +
-               field("defaultMaximum", quoted(spell.defaultMaximum));
-    });
-    writeValue(first, "resultInitialText", quoted(kResultInitialText));
-    writeTable(first, "inputRows", kInputRows, [](const InputRow& input) {
-        return field("field", quoted(input.field)) + ", " +
-               field("meaning", quoted(input.meaning)) + ", " +
-               field("initialText", quoted(input.initialText));
-    });
-    writeTable(first, "schoolRuns", kSchoolRuns, [](const SchoolRunRow& run) {
-        return field("school", quoted(run.school)) + ", " + field("button", quoted(run.button)) +
-               ", " + field("handler", quoted(run.handler));
-    });
-    writeTable(first, "runFailures", kRunFailures, [](const RunFailureRow& failure) {
-        std::string typed, schools;
-        for (const TypedInput& input : failure.typed) {
-            if (input.field.empty())
-                continue;
-            typed += (typed.empty() ? "" : ", ") + std::string("{") +
-                     field("field", quoted(input.field)) + ", " +
-                     field("text", quoted(input.text)) + "}";
-        }
-        for (std::string_view school : failure.writtenSchools) {
-            if (!school.empty())
-                schools += (schools.empty() ? "" : ", ") + quoted(school);
-        }
-        return field("name", quoted(failure.name)) + ", " + field("typed", "[" + typed + "]") +
-               ", " + field("writtenSchools", "[" + schools + "]") + ", " +
-               field("partlyWrittenField", quoted(failure.partlyWrittenField)) + ", " +
-               field("partlyWrittenText", quoted(failure.partlyWrittenText)) + ", " +
-               field("message", quoted(failure.message));
-    });
-    writeTable(first, "windows", kWindows, [](const WindowRow& window) {
-        return field("objectName", quoted(window.objectName)) + ", " +
-               field("className", quoted(window.className)) + ", " +
-               field("caption", quoted(window.caption)) + ", " +
-               field("outer", rectObject(window.outer)) + ", " +
-               field("fontHeight", std::to_string(window.fontHeight));
-    });
-    writeTable(first, "windowControls", kWindowControls, controlRow);
-    writeTable(first, "statsRows", kStatsRows, [](const StatsRow& row) {
-        return field("top", std::to_string(row.top)) + ", " +
-               field("headingField", quoted(row.headingField)) + ", " +
-               field("headingText", quoted(row.headingText)) + ", " +
-               field("valueField", quoted(row.valueField));
-    });
-    writeValue(first, "statsColumns",
-               "{\"heading\": " +
-                   rectObject({kStatsHeadingLeft, 0, kStatsHeadingWidth, kFieldHeight}) +
-                   ", \"value\": " +
-                   rectObject({kStatsValueLeft, 0, kStatsValueWidth, kFieldHeight}) + "}");
-    writeTable(first, "powerHeadings", kPowerHeadings, controlRow);
-    writeTable(first, "powerRows", kPowerRows, [](const PowerRow& row) {
-        return field("school", quoted(row.school)) + ", " +
-               field("top", std::to_string(row.top)) + ", " +
-               field("schoolField", quoted(row.schoolField)) + ", " +
-               field("schoolText", quoted(row.schoolText)) + ", " +
-               field("powerField", quoted(row.powerField)) + ", " +
-               field("resistanceField", quoted(row.resistanceField));
-    });
-    writeValue(first, "powerColumns",
-               "{\"school\": " +
-                   rectObject({kPowerSchoolLeft, 0, kPowerSchoolWidth, kFieldHeight}) +
-                   ", \"power\": " + rectObject({kPowerLeft, 0, kPowerWidth, kFieldHeight}) +
-                   ", \"resistance\": " +
-                   rectObject({kResistanceLeft, 0, kResistanceWidth, kFieldHeight}) + "}");
-    writeTable(first, "resultGroups", kResultGroups, [](const ResultGroupRow& group) {
-        return field("school", quoted(group.school)) + ", " +
-               field("groupBox", quoted(group.groupBox)) + ", " +
-               field("runButton", quoted(group.runButton)) + ", " +
-               field("helpButton", quoted(group.helpButton)) + ", " +
-               field("minimumHeading", quoted(group.minimumHeading)) + ", " +
-               field("maximumHeading", quoted(group.maximumHeading));
-    });
-    writeValue(first, "resultGrid",
-               "{\"runButton\": " + rectObject(kRunButtonCell) +
-                   ", \"runButtonText\": " + quoted(kRunButtonText) +
-                   ", \"helpButton\": " + rectObject(kHelpButtonCell) +
-                   ", \"helpButtonText\": " + quoted(kHelpButtonText) +
-                   ", \"minimumHeading\": " + rectObject(kMinimumHeadingCell) +
-                   ", \"minimumHeadingText\": " + quoted(kMinimumHeadingText) +
-                   ", \"maximumHeading\": " + rectObject(kMaximumHeadingCell) +
-                   ", \"maximumHeadingText\": " + quoted(kMaximumHeadingText) +
-                   ", \"spellName\": " + rectObject(kSpellNameCell) +
-                   ", \"minimum\": " + rectObject(kMinimumCell) +
-                   ", \"maximum\": " + rectObject(kMaximumCell) +
-                   ", \"rowPitch\": " + std::to_string(kSpellRowPitch) +
-                   ", \"spellNameFontHeight\": " + std::to_string(kSpellNameFontHeight) + "}");
-    writeTable(first, "helpWindowControls", kHelpWindowControls, controlRow);
-    writeTable(first, "aboutWindowControls", kAboutWindowControls, controlRow);
-    writeValue(first, "menuBar", quoted(kMenuBar));
-    writeTable(first, "menuItems", kMenuItems, [](const MenuItemRow& item) {
-        return field("menu", quoted(item.menu)) + ", " +
-               field("menuCaption", quoted(item.menuCaption)) + ", " +
-               field("item", quoted(item.item)) + ", " +
-               field("itemCaption", quoted(item.itemCaption)) + ", " +
-               field("opens", quoted(item.opens));
-    });
-    writeTable(first, "helpButtons", kHelpButtons, [](const HelpButtonRow& row) {
-        return field("button", quoted(row.button)) + ", " + field("message", quoted(row.message));
-    });
-    writeValue(first, "initialFocus", quoted(kInitialFocus));
-    writeTable(first, "tabStops", kTabStops, [](const TabStop& stop) {
-        return field("container", quoted(stop.container)) + ", " +
-               field("control", quoted(stop.control));
-    });
-    std::printf("\n}\n");
+    JsonWriter json;
+    json.beginObject();
+    writeResults(json);
+    writeFailures(json);
+    writeMainWindow(json);
+    writeStaticWindowsAndMenu(json);
+    json.endObject();
+    std::fputs(json.text().c_str(), stdout);
+    std::fputc('\n', stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <set>
 
+#include "tests/expectations/accessible_fields.h"
 #include "tests/qt/main_window_fixture.h"
 
 using namespace vrel;
@@ -28,7 +29,6 @@ class MainWindowAccessibilityTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 
@@ -37,11 +37,10 @@ class MainWindowAccessibilityTest : public QObject, public MainWindowFixture {
 };
 
 void MainWindowAccessibilityTest::accessibleNamesSayWhatEachFieldIs() {
-    for (const expectations::AccessibleField& field : expectations::accessibleFields()) {
+    for (const expectations::AccessibleField& field : expectations::kAccessibleFields) {
         QLineEdit& named = edit(field.field);
-        QCOMPARE(accessible(named).text(QAccessible::Name), QString::fromStdString(field.name));
-        QCOMPARE(accessible(named).text(QAccessible::Description),
-                 QString::fromStdString(field.description));
+        QCOMPARE(accessible(named).text(QAccessible::Name), toQString(field.name));
+        QCOMPARE(accessible(named).text(QAccessible::Description), toQString(field.description));
     }
 
     // No field is known by its group's caption alone, and no two values share a name.

@@ -42,7 +42,6 @@ class MainWindowEditingTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

@@ -16,7 +16,6 @@ class MainWindowFailuresTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

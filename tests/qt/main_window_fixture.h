@@ -1,9 +1,9 @@
 #pragma once
 
-// A fresh program for each test function of a main-window suite: its windows, the main window
-// shown and active, and a reporter that keeps the failures' texts instead of showing boxes. A
-// suite derives from QObject and from this, and calls startProgram() in init() and stopProgram()
-// in cleanup().
+// A fresh program for each test function of a main-window suite, started as the program starts:
+// its windows, the main window shown and active, and a reporter that keeps the failures' texts
+// instead of showing boxes. A suite derives from QObject and from this, and calls startProgram()
+// in init() and stopProgram() in cleanup().
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,12 +25,11 @@ namespace vrel::qt::testing {
 class MainWindowFixture {
   protected:
     void startProgram() {
-        program_ = std::make_unique<Program>();
+        program_ = vrel::qt::startProgram(*qApp);
         program_->vrel.handlers().setReporter([this](const forms::FailureReport& failure) {
             reports_ << QString::fromStdString(failure.text);
         });
         reports_.clear();
-        program_->vrel.show();
         program_->vrel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&program_->vrel, patienceMs()));
     }

@@ -12,7 +12,6 @@
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/modal.h"
 #include "tests/qt/patience.h"
-#include "ui/qt/program_style.h"
 
 using namespace vrel;
 using namespace vrel::qt;
@@ -22,10 +21,6 @@ class MainWindowFocusTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QApplication::setStyle(new ProgramStyle);  // as the program starts
-        loadQtTranslations(*qApp);
-    }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

@@ -21,7 +21,6 @@ class MainWindowMenuTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

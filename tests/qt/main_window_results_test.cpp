@@ -17,7 +17,6 @@ class MainWindowResultsTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

@@ -18,7 +18,6 @@ class MainWindowTooltipsTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadQtTranslations(*qApp); }
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 

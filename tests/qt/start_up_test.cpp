@@ -20,13 +20,11 @@ class StartUpTest : public QObject {
 
   private slots:
     void createsTheWindowsOnceAndShowsTheMainOne();
-    void showsAsStarted_data();
-    void showsAsStarted();
     void closingTheMainWindowEndsWithCodeZero();
 };
 
 void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
-    const auto program = startProgram(*qApp, ShowCommand::Normal);
+    const auto program = startProgram(*qApp);
     QVERIFY(dynamic_cast<ProgramStyle*>(QApplication::style()) != nullptr);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation), 1);
@@ -55,35 +53,21 @@ void StartUpTest::createsTheWindowsOnceAndShowsTheMainOne() {
     }
     QCOMPARE(program->form6.objectName(), QStringLiteral("Form6"));
     QCOMPARE(program->form5.objectName(), QStringLiteral("Form5"));
-    for (const StaticForm* form :
+    for (StaticForm* form :
          {static_cast<StaticForm*>(&program->form5), static_cast<StaticForm*>(&program->form6)}) {
         QVERIFY(!form->isVisible());
         QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
-        // Built before the event loop takes any input, and built once.
-        QVERIFY(form->hasContent());
+        // Every tile and label built before the event loop takes any input, and built once.
+        const auto controls = qsizetype(
+            vrel::expectations::staticWindowPlaces(form->objectName().toStdString()).size());
+        QCOMPARE(form->findChildren<QLabel*>().size(), controls);
+        form->buildContent();
+        QCOMPARE(form->findChildren<QLabel*>().size(), controls);
     }
-    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
-    program->form6.buildContent();
-    QCOMPARE(program->form6.findChildren<QLabel*>().size(), 6 + 8);
-}
-
-void StartUpTest::showsAsStarted_data() {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<int>("state");
-    QTest::newRow("normal") << int(ShowCommand::Normal) << int(Qt::WindowNoState);
-    QTest::newRow("maximised") << int(ShowCommand::Maximized) << int(Qt::WindowMaximized);
-    QTest::newRow("minimised") << int(ShowCommand::Minimized) << int(Qt::WindowMinimized);
-}
-
-void StartUpTest::showsAsStarted() {
-    QFETCH(int, command);
-    QFETCH(int, state);
-    const auto program = startProgram(*qApp, ShowCommand(command));
-    QCOMPARE(int(program->vrel.windowState()), state);
 }
 
 void StartUpTest::closingTheMainWindowEndsWithCodeZero() {
-    const auto program = startProgram(*qApp, ShowCommand::Normal);
+    const auto program = startProgram(*qApp);
     QTimer::singleShot(
         0, [&] { program->vrel.findChild<QAction*>(QStringLiteral("Quitter1"))->trigger(); });
     QTimer failSafe;

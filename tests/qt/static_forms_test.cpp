@@ -47,9 +47,8 @@ class StaticFormsTest : public QObject {
 };
 
 void StaticFormsTest::init() {
-    program_ = std::make_unique<Program>();
+    program_ = startProgram(*qApp);
     program_->vrel.handlers().setReporter([](const vrel::forms::FailureReport&) {});
-    program_->vrel.show();
     program_->vrel.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->vrel, vrel::qt::testing::patienceMs()));
 }

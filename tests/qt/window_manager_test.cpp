@@ -48,6 +48,7 @@ void WindowManagerTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 }
 
+// The windows as the program makes them, none shown yet: each test watches a window's first show.
 void WindowManagerTest::init() {
     program_ = std::make_unique<Program>();
 }

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const auto program = vrel::qt::startProgram(application, vrel::qt::ShowCommand::Normal);
+    const auto program = vrel::qt::startProgram(application);
     program->vrel.findChild<QPushButton*>(QStringLiteral("Button15"))->click();
     const bool saved = save(program->vrel, folder, "main-window.png") &&
                        save(program->form6, folder, "help-window.png") &&

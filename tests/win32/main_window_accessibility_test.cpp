@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "tests/expectations/accessible_fields.h"
 #include "tests/win32/accessible_object.h"
 #include "tests/win32/main_window_fixture.h"
 
@@ -12,7 +13,7 @@ using namespace vrel::win32::testing;
 
 TEST_F(MainWindowTest, ScreenReadersHearEveryFieldsNameAndDescription) {
     std::set<HWND> named;
-    for (const expectations::AccessibleField& field : expectations::accessibleFields()) {
+    for (const expectations::AccessibleField& field : expectations::kAccessibleFields) {
         const AccessibleObject object(control(field.field));
         EXPECT_EQ(object.name(), field.name) << field.field;
         EXPECT_EQ(object.description(), field.description) << field.field;

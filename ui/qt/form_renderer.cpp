@@ -60,8 +60,8 @@ QWidget* create(const forms::Control& control, QWidget& parent) {
             return new QGroupBox(text, &parent);
         case forms::ControlKind::EditableField:
         case forms::ControlKind::ReadOnlyField: {
-            // Made empty, then given its text: measured cheaper at start-up than the
-            // constructor that takes the text. Read-only first: the accessible interface is
+            // Made empty, then given its text: cheaper at start-up than the constructor that
+            // takes the text. Read-only first: the accessible interface is
             // chosen once, when first asked for, and setText may ask for it.
             auto* edit = new SingleLineEdit(&parent);
             edit->setReadOnly(control.kind == forms::ControlKind::ReadOnlyField);

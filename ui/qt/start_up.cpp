@@ -20,26 +20,9 @@ QIcon applicationIcon() {
     return icon;
 }
 
-}  // namespace
-
-void showAsStarted(QWidget& window, ShowCommand command) {
-    switch (command) {
-        case ShowCommand::Maximized:
-            window.showMaximized();
-            break;
-        case ShowCommand::Minimized:
-            window.showMinimized();
-            break;
-        case ShowCommand::Normal:
-            window.showNormal();
-            break;
-    }
-}
-
-Program::Program(StaticForm::Content staticContent) : form5(staticContent), form6(staticContent) {
-    vrel.setModalWindows(form6, form5);
-}
-
+// Installs Qt's own French translations (Debian's qt6-translations-l10n, from Qt's translations
+// path), so that Qt's standard texts, such as a field's context menu, are French as the windows
+// are; leaves Qt's English where they are missing. Does it once per application.
 void loadQtTranslations(QApplication& application) {
     const QString name = QStringLiteral("qtbase");
     if (application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr)
@@ -54,7 +37,13 @@ void loadQtTranslations(QApplication& application) {
     }
 }
 
-std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand command) {
+}  // namespace
+
+Program::Program() {
+    vrel.setModalWindows(form6, form5);
+}
+
+std::unique_ptr<Program> startProgram(QApplication& application) {
     // The arithmetic is exact in software, so no floating-point environment is set up here.
     application.setStyle(new ProgramStyle);
     loadQtTranslations(application);
@@ -62,8 +51,8 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
     // Before any window exists: Wayland takes a window's app id when the window is created, and
     // docks match it to the installed desktop file to show its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREL_APP_ID));
-    auto program = std::make_unique<Program>(StaticForm::Content::Later);
-    showAsStarted(program->vrel, command);
+    auto program = std::make_unique<Program>();
+    program->vrel.show();
     // The main window reaches the screen before the About and Help windows' content is built;
     // input waits in the queue until the event loop, so it cannot reach the menu before then.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -73,7 +62,7 @@ std::unique_ptr<Program> startProgram(QApplication& application, ShowCommand com
 }
 
 int runProgram(QApplication& application) {
-    const std::unique_ptr<Program> program = startProgram(application, ShowCommand::Normal);
+    const std::unique_ptr<Program> program = startProgram(application);
     return QApplication::exec();
 }
 

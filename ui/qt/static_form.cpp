@@ -3,16 +3,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "forms/static_window_forms.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/form_renderer.h"
 #include "ui/qt/qt_text.h"
-#include "forms/static_window_forms.h"
 
 namespace vrel::qt {
 
-StaticForm::StaticForm(const forms::Form& form, Content content, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+StaticForm::StaticForm(const forms::Form& form)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       form_(&form),
       surface_(new QWidget) {
     setObjectName(toQString(form.name));
@@ -28,8 +28,6 @@ StaticForm::StaticForm(const forms::Form& form, Content content, QWidget* parent
     layout->addWidget(scroller);
 
     placeByOuterRect(*this, toQRect(form.outer));
-    if (content == Content::Now)
-        buildContent();
 }
 
 void StaticForm::buildContent() {
@@ -44,10 +42,8 @@ void StaticForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-TForm5::TForm5(Content content, QWidget* parent)
-    : StaticForm(forms::aboutWindowForm(), content, parent) {}
+TForm5::TForm5() : StaticForm(forms::aboutWindowForm()) {}
 
-TForm6::TForm6(Content content, QWidget* parent)
-    : StaticForm(forms::helpWindowForm(), content, parent) {}
+TForm6::TForm6() : StaticForm(forms::helpWindowForm()) {}
 
 }  // namespace vrel::qt

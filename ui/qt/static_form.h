@@ -12,18 +12,14 @@ namespace vrel::qt {
 // it; it is shown again, never re-created, and reopens where and as large as it was left.
 //
 // The window itself is made at once; its tiles and labels (the parchment decoded, the labels'
-// font resolved) may wait for buildContent(), so that start-up can put the main window on the
-// screen first. Showing the window builds them in any case.
+// font resolved) wait for buildContent(), so that start-up can put the main window on the screen
+// first. Showing the window builds them in any case.
 class StaticForm : public QDialog {
   public:
-    enum class Content { Now, Later };
-
-    explicit StaticForm(const forms::Form& form, Content content = Content::Now,
-                        QWidget* parent = nullptr);
+    explicit StaticForm(const forms::Form& form);
 
     // Builds the tiles and labels the first time; does nothing afterwards.
     void buildContent();
-    bool hasContent() const { return form_ == nullptr; }
 
     // Where the window's controls go, in pixels relative to the client area.
     QWidget& surface() { return *surface_; }
@@ -39,13 +35,13 @@ class StaticForm : public QDialog {
 // The About window, shown from the "?" menu's "Copyright".
 class TForm5 : public StaticForm {
   public:
-    explicit TForm5(Content content = Content::Now, QWidget* parent = nullptr);
+    TForm5();
 };
 
 // The Help window, shown from the "?" menu's "Aide".
 class TForm6 : public StaticForm {
   public:
-    explicit TForm6(Content content = Content::Now, QWidget* parent = nullptr);
+    TForm6();
 };
 
 }  // namespace vrel::qt

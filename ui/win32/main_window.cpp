@@ -7,9 +7,9 @@
 
 #include "forms/handlers.h"
 #include "forms/main_window_form.h"
-#include "forms/show_command.h"
 #include "ui/win32/form_fonts.h"
 #include "ui/win32/message_boxes.h"
+#include "ui/win32/show_command.h"
 #include "ui/win32/static_form.h"
 #include "ui/win32/wide_text.h"
 
@@ -120,14 +120,14 @@ void TVrel::addTooltips() {
 
 void TVrel::showAsStarted(int showCommand) {
     int shown = SW_SHOWNORMAL;
-    switch (forms::showCommandFromWindows(showCommand)) {
-        case forms::ShowCommand::Maximized:
+    switch (showCommandFromWindows(showCommand)) {
+        case ShowCommand::Maximized:
             shown = SW_SHOWMAXIMIZED;
             break;
-        case forms::ShowCommand::Minimized:
+        case ShowCommand::Minimized:
             shown = SW_SHOWMINNOACTIVE;
             break;
-        case forms::ShowCommand::Normal:
+        case ShowCommand::Normal:
             break;
     }
     ShowWindow(handle(), shown);

@@ -44,7 +44,7 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
     ~TVrel() override;
 
     // Shows the window as the program was started, by WinMain's show command and the rule of
-    // forms::showCommandFromWindows.
+    // showCommandFromWindows.
     void showAsStarted(int showCommand);
     // What nothing reaches before the message loop runs: the fields' names for assistive
     // technology and the tooltips. Made once the window shows, so that it shows sooner; until

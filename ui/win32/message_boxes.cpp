@@ -12,12 +12,10 @@ namespace vrel::win32 {
 
 namespace {
 
-// The system's box wraps its text at a width of its own and grows with it to any height, and to
-// any width for a word wider than that: under wine it wraps at 259 to 264 px at 96 dots per inch
-// whatever the screen's size, and a failure of 40,000 typed characters made it six times as tall
-// as a 1600-px screen, or, as one word, 2.4 times as wide as a 2560-px one. A text is left to it
-// when, wrapped narrower than it wraps and with more room than its caption, icon, margins and
-// button take (74 x 73 px under wine), it still fits the work area.
+// The system's box wraps its text at a width of its own, whatever the screen's size, and grows
+// with it to any height, and to any width for a word wider than that, so a long failure makes it
+// larger than the screen. A text is left to it when, wrapped narrower than it wraps and with more
+// room than its caption, icon, margins and button take, it still fits the work area.
 constexpr int kNarrowerThanTheSystemWraps = 240;
 constexpr int kMoreThanTheSystemBoxAdds = 160;
 

@@ -19,12 +19,15 @@
 #include "forms/application_title.h"
 #include "forms/form.h"
 #include "forms/front_end_texts.h"
+#include "forms/json_writer.h"
 #include "forms/main_window_form.h"
 #include "forms/menu.h"
 #include "forms/static_window_forms.h"
-#include "ui/web/forms_data/json_writer.h"
 
 namespace vrel::web {
+
+using forms::JsonWriter;
+using forms::writeRect;
 
 namespace {
 
@@ -46,15 +49,6 @@ std::string_view kindName(forms::ControlKind kind) {
             return "tile";
     }
     return "unknown";
-}
-
-void writeRect(JsonWriter& json, const forms::Rect& rect) {
-    json.beginObject();
-    json.key("left").value(rect.left);
-    json.key("top").value(rect.top);
-    json.key("width").value(rect.width);
-    json.key("height").value(rect.height);
-    json.endObject();
 }
 
 void writeFont(JsonWriter& json, const forms::Font& font) {

@@ -3,11 +3,13 @@
     bmp_to_png.py IN.bmp OUT.png [FORMS.json]
 Given the forms, keeps only the picture's top-left corner that their largest tile shows: a tile
 draws the picture unscaled from that corner, clipped to itself, so nothing else of it is ever
-seen, and the noise of a parchment compresses badly (55 KB whole, 9 KB for one tile)."""
+seen, and the noise of a parchment compresses badly, so every pixel left out counts."""
 import json
 import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True  # the build runs this from the sources, which it leaves as they are
+from png_image import png  # noqa: E402
 
 
 def read_bmp(data):
@@ -30,17 +32,6 @@ def read_bmp(data):
         rgb[0::3], rgb[2::3] = line[2::3], line[0::3]
         rows.append(bytes(rgb))
     return width, abs(height), rows
-
-
-def png(width, height, rows):
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def largest_tile(forms_file):

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vrel::web {
+namespace vrel::forms {
 
 // Writes JSON one value at a time: key() before each member of an object, the commas between
 // members and elements are the writer's own business. Strings are taken as UTF-8 and written as
@@ -90,4 +90,16 @@ class JsonWriter {
     bool afterKey_ = false;
 };
 
-}  // namespace vrel::web
+// A rectangle as {"left", "top", "width", "height"}, the one shape that every JSON of the
+// project gives it; Rect is any type with those four members.
+template <class Rect>
+void writeRect(JsonWriter& json, const Rect& rect) {
+    json.beginObject();
+    json.key("left").value(rect.left);
+    json.key("top").value(rect.top);
+    json.key("width").value(rect.width);
+    json.key("height").value(rect.height);
+    json.endObject();
+}
+
+}  // namespace vrel::forms
