@@ -265,17 +265,26 @@ bool hideResource(const std::wstring& path, std::wstring_view name) {
     return false;
 }
 
+// The program itself, which VREL_PROGRAM names.
+class StartedProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program_ = std::getenv("VREL_PROGRAM");
+        if (program_ == nullptr)
+            GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
+    }
+
+    const char* program_ = nullptr;
+};
+
 }  // namespace
 
 // The program itself, started as the system starts a program: copied under another name, which
 // its boxes then carry as their title, started maximised, with About and Help made (hidden) by
 // the time it waits for input, closed by its close box, exiting with code 0.
-TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
-    const char* program = std::getenv("VREL_PROGRAM");
-    if (program == nullptr)
-        GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
+TEST_F(StartedProgram, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
     StartedCopy copy(L"SPELLS.EXE");
-    ASSERT_TRUE(copy.copy(program)) << program;
+    ASSERT_TRUE(copy.copy(program_)) << program_;
     ASSERT_TRUE(copy.start(SW_SHOWMAXIMIZED));
     const PROCESS_INFORMATION& started = copy.process;
     WaitForInputIdle(started.hProcess, patienceMs());
@@ -331,12 +340,9 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
 // made once the main window shows) says why in its error box, titled after its file, with no
 // window of its own left behind it; the box waits for the user, and the program then exits with
 // a code that is not 0.
-TEST(Program, WhoseStartUpFailsSaysWhyInABoxAndExitsWithAnErrorCode) {
-    const char* program = std::getenv("VREL_PROGRAM");
-    if (program == nullptr)
-        GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
+TEST_F(StartedProgram, WhoseStartUpFailsSaysWhyInABoxAndExitsWithAnErrorCode) {
     StartedCopy copy(L"BROKEN.EXE");
-    ASSERT_TRUE(copy.copy(program)) << program;
+    ASSERT_TRUE(copy.copy(program_)) << program_;
     ASSERT_TRUE(hideResource(copy.path(), L"PARCHMENT"));
     ASSERT_TRUE(resourceLanguages(copy.path(), RT_BITMAP, L"PARCHMENT").empty());
     ASSERT_TRUE(copy.start(SW_SHOWNORMAL));
