@@ -250,14 +250,13 @@ bool hideResource(const std::wstring& path, std::wstring_view name) {
             continue;
         if (file.size() < std::size_t{section.PointerToRawData} + section.SizeOfRawData)
             return false;
-        const auto begin = file.begin() + section.PointerToRawData;
-        const auto end = begin + section.SizeOfRawData;
-        const auto found = std::search(begin, end, entryBytes, entryBytes + entrySize);
+        char* const begin = file.data() + section.PointerToRawData;
+        char* const end = begin + section.SizeOfRawData;
+        char* const found = std::search(begin, end, entryBytes, entryBytes + entrySize);
         if (found == end || std::search(found + 1, end, entryBytes, entryBytes + entrySize) != end)
             return false;
         const wchar_t hidden = L'_';
-        std::memcpy(&*(found + static_cast<std::ptrdiff_t>(entrySize - sizeof hidden)), &hidden,
-                    sizeof hidden);
+        std::memcpy(found + entrySize - sizeof hidden, &hidden, sizeof hidden);
         std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
         out.write(file.data(), static_cast<std::streamsize>(file.size()));
         return out.good();
