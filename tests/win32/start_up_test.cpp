@@ -187,6 +187,13 @@ class StartedCopy {
         return code;
     }
 
+    // For a failure's message: the exit code, or that the copy still runs after the patience.
+    std::string howItEnded() const {
+        const std::optional<DWORD> code = exitCode();
+        return code ? "the program ended with code " + std::to_string(*code)
+                    : "the program still runs";
+    }
+
     PROCESS_INFORMATION process{};
 
   private:
@@ -351,8 +358,8 @@ TEST_F(StartedProgram, WhoseStartUpFailsSaysWhyInABoxAndExitsWithAnErrorCode) {
     ASSERT_TRUE(processUntil([&] {
         box = windowOfProcess(process, L"#32770");
         return box != nullptr;
-    })) << "no box came; the program ended with "
-        << copy.exitCode().value_or(STILL_ACTIVE);
+    })) << "no box came; "
+        << copy.howItEnded();
     const MessageBoxContent shown = readMessageBox(box);
     EXPECT_EQ(shown.caption, L"Broken");
     EXPECT_EQ(shown.text, L"the parchment picture is missing from the program.");
