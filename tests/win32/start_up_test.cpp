@@ -1,9 +1,18 @@
-// Start-up: the window shown as the program was started, and the title from the executable.
+// Start-up: the window shown as the program was started, the title from the executable, and a
+// start-up that fails told of in a box.
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "forms/application_title.h"
 #include "tests/win32/accessible_object.h"
@@ -133,10 +142,11 @@ HWND colourLegendButton(HWND window) {
     return search.found;
 }
 
-// A copy of the program, started: ended if it still runs and removed, however the test ends.
+// A copy of the program in the temporary folder under the given file name, started: ended if it
+// still runs and removed, however the test ends.
 class StartedCopy {
   public:
-    explicit StartedCopy(std::wstring path) : path_(std::move(path)) {}
+    explicit StartedCopy(const wchar_t* fileName) : path_(temporaryFolder() + fileName) {}
     StartedCopy(const StartedCopy&) = delete;
     StartedCopy& operator=(const StartedCopy&) = delete;
     ~StartedCopy() {
@@ -151,10 +161,126 @@ class StartedCopy {
     }
     const std::wstring& path() const { return path_; }
 
+    // Copies the program that VREL_PROGRAM names; false when that fails.
+    bool copy(const char* program) const {
+        return CopyFileW(toWide(program).c_str(), path_.c_str(), FALSE) != FALSE;
+    }
+
+    // Starts the copy as the system starts a program asked to show as showCommand; false when it
+    // cannot be started.
+    bool start(WORD showCommand) {
+        STARTUPINFOW startUp{};
+        startUp.cb = sizeof startUp;
+        startUp.dwFlags = STARTF_USESHOWWINDOW;
+        startUp.wShowWindow = showCommand;
+        std::wstring commandLine = L"\"" + path_ + L"\"";
+        return CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                              nullptr, nullptr, &startUp, &process) != FALSE;
+    }
+
+    // The exit code once the copy has ended, within the patience; none if it still runs.
+    std::optional<DWORD> exitCode() const {
+        if (WaitForSingleObject(process.hProcess, patienceMs()) != WAIT_OBJECT_0)
+            return std::nullopt;
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process.hProcess, &code);
+        return code;
+    }
+
+    // For a failure's message: the exit code, or that the copy still runs after the patience.
+    std::string howItEnded() const {
+        const std::optional<DWORD> code = exitCode();
+        return code ? "the program ended with code " + std::to_string(*code)
+                    : "the program still runs";
+    }
+
     PROCESS_INFORMATION process{};
 
   private:
+    static std::wstring temporaryFolder() {
+        wchar_t folder[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, folder);
+        return folder;
+    }
+
     std::wstring path_;
+};
+
+BOOL CALLBACK languageFound(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) {
+    reinterpret_cast<std::vector<WORD>*>(found)->push_back(language);
+    return TRUE;
+}
+
+// The languages in which the program file at path holds the resource of that type and name.
+std::vector<WORD> resourceLanguages(const std::wstring& path, LPCWSTR type, LPCWSTR name) {
+    std::vector<WORD> languages;
+    HMODULE file = LoadLibraryExW(path.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (file == nullptr)
+        return languages;
+    EnumResourceLanguagesW(file, type, name, languageFound, reinterpret_cast<LONG_PTR>(&languages));
+    FreeLibrary(file);
+    return languages;
+}
+
+// Renames the resource named name in the program file at path (its last character made "_"), as
+// though the program had been built without it; false unless the name is found once in the
+// file's resource section. Not by UpdateResource: wine's writes back a file that is no longer
+// an executable.
+bool hideResource(const std::wstring& path, std::wstring_view name) {
+    std::vector<char> file;
+    {
+        std::ifstream in(std::filesystem::path(path), std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    IMAGE_DOS_HEADER dos{};
+    if (file.size() < sizeof dos)
+        return false;
+    std::memcpy(&dos, file.data(), sizeof dos);
+    const auto headers = static_cast<std::size_t>(dos.e_lfanew);
+    IMAGE_FILE_HEADER header{};
+    if (dos.e_magic != IMAGE_DOS_SIGNATURE || file.size() < headers + 4 + sizeof header)
+        return false;
+    std::memcpy(&header, file.data() + headers + 4, sizeof header);
+    const std::size_t sections = headers + 4 + sizeof header + header.SizeOfOptionalHeader;
+    // A name in a resource directory: its length in UTF-16 units, then the units.
+    std::wstring entry(1, static_cast<wchar_t>(name.size()));
+    entry += name;
+    const auto* entryBytes = reinterpret_cast<const char*>(entry.data());
+    const std::size_t entrySize = entry.size() * sizeof(wchar_t);
+    for (std::size_t index = 0; index < header.NumberOfSections; ++index) {
+        IMAGE_SECTION_HEADER section{};
+        if (file.size() < sections + (index + 1) * sizeof section)
+            return false;
+        std::memcpy(&section, file.data() + sections + index * sizeof section, sizeof section);
+        if (std::memcmp(section.Name, ".rsrc", 6) != 0)
+            continue;
+        if (file.size() < std::size_t{section.PointerToRawData} + section.SizeOfRawData)
+            return false;
+        char* const begin = file.data() + section.PointerToRawData;
+        char* const end = begin + section.SizeOfRawData;
+        char* const found = std::search(begin, end, entryBytes, entryBytes + entrySize);
+        if (found == end || std::search(found + 1, end, entryBytes, entryBytes + entrySize) != end)
+            return false;
+        const wchar_t hidden = L'_';
+        std::memcpy(found + entrySize - sizeof hidden, &hidden, sizeof hidden);
+        std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+        out.write(file.data(), static_cast<std::streamsize>(file.size()));
+        return out.good();
+    }
+    return false;
+}
+
+// The program itself, which VREL_PROGRAM names.
+class StartedProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program_ = std::getenv("VREL_PROGRAM");
+        if (program_ == nullptr)
+            GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
+    }
+
+    const char* program_ = nullptr;
 };
 
 }  // namespace
@@ -162,23 +288,11 @@ class StartedCopy {
 // The program itself, started as the system starts a program: copied under another name, which
 // its boxes then carry as their title, started maximised, with About and Help made (hidden) by
 // the time it waits for input, closed by its close box, exiting with code 0.
-TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
-    const char* program = std::getenv("VREL_PROGRAM");
-    if (program == nullptr)
-        GTEST_SKIP() << "VREL_PROGRAM names Thaumix.exe (tools/cross sets it)";
-    wchar_t folder[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, folder);
-    StartedCopy copy(std::wstring(folder) + L"SPELLS.EXE");
-    ASSERT_TRUE(CopyFileW(toWide(program).c_str(), copy.path().c_str(), FALSE)) << program;
-
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESHOWWINDOW;
-    start.wShowWindow = SW_SHOWMAXIMIZED;
-    PROCESS_INFORMATION& started = copy.process;
-    std::wstring commandLine = L"\"" + copy.path() + L"\"";
-    ASSERT_TRUE(CreateProcessW(copy.path().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                               nullptr, nullptr, &start, &started));
+TEST_F(StartedProgram, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
+    StartedCopy copy(L"SPELLS.EXE");
+    ASSERT_TRUE(copy.copy(program_)) << program_;
+    ASSERT_TRUE(copy.start(SW_SHOWMAXIMIZED));
+    const PROCESS_INFORMATION& started = copy.process;
     WaitForInputIdle(started.hProcess, patienceMs());
     HWND window = nullptr;
     EXPECT_TRUE(processUntil([&] {
@@ -225,8 +339,40 @@ TEST(Program, StartsAsAskedTitledAfterItsFileAndExitsWithZero) {
         }
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    EXPECT_EQ(WaitForSingleObject(started.hProcess, patienceMs()), WAIT_OBJECT_0);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(started.hProcess, &code);
-    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(copy.exitCode(), 0u);
+}
+
+// A program whose start-up fails (here a copy without the parchment that About and Help tile,
+// made once the main window shows) says why in its error box, titled after its file, with no
+// window of its own left behind it; the box waits for the user, and the program then exits with
+// a code that is not 0.
+TEST_F(StartedProgram, WhoseStartUpFailsSaysWhyInABoxAndExitsWithAnErrorCode) {
+    StartedCopy copy(L"BROKEN.EXE");
+    ASSERT_TRUE(copy.copy(program_)) << program_;
+    ASSERT_TRUE(hideResource(copy.path(), L"PARCHMENT"));
+    ASSERT_TRUE(resourceLanguages(copy.path(), RT_BITMAP, L"PARCHMENT").empty());
+    ASSERT_TRUE(copy.start(SW_SHOWNORMAL));
+    const DWORD process = copy.process.dwProcessId;
+
+    HWND box = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+        box = windowOfProcess(process, L"#32770");
+        return box != nullptr;
+    })) << "no box came; "
+        << copy.howItEnded();
+    const MessageBoxContent shown = readMessageBox(box);
+    EXPECT_EQ(shown.caption, L"Broken");
+    EXPECT_EQ(shown.text, L"the parchment picture is missing from the program.");
+    EXPECT_TRUE(shown.hasIcon);  // another process's: which icon it is cannot be compared here
+    EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    for (const wchar_t* className : {L"TVrel", L"TForm5", L"TForm6"}) {
+        EXPECT_EQ(windowOfProcess(process, className, true), nullptr) << toUtf8(className);
+        EXPECT_EQ(windowOfProcess(process, className, false), nullptr) << toUtf8(className);
+    }
+    EXPECT_EQ(WaitForSingleObject(copy.process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the program ended with its box open";
+
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(copy.exitCode(), static_cast<DWORD>(kStartUpFailedExitCode));
 }

@@ -5,7 +5,9 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
+#include "ui/win32/com_pointer.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -64,10 +66,10 @@ bool isSelf(const VARIANT& child) {
 // The system's object for a field, with the form's name and description.
 class NamedField final : public IAccessible, public IOleWindow {
   public:
-    NamedField(HWND field, IAccessible* standard, std::wstring name, std::wstring description,
-               bool readOnly)
+    NamedField(HWND field, ComPointer<IAccessible> standard, std::wstring name,
+               std::wstring description, bool readOnly)
         : field_(field),
-          standard_(standard),
+          standard_(std::move(standard)),
           name_(std::move(name)),
           description_(std::move(description)),
           readOnly_(readOnly) {}
@@ -205,7 +207,7 @@ class NamedField final : public IAccessible, public IOleWindow {
     }
 
   private:
-    ~NamedField() { standard_->Release(); }
+    ~NamedField() = default;  // by Release only
 
     static HRESULT answer(const std::wstring& text, BSTR* out) {
         if (out == nullptr)
@@ -218,7 +220,7 @@ class NamedField final : public IAccessible, public IOleWindow {
     }
 
     HWND field_;
-    IAccessible* standard_;
+    ComPointer<IAccessible> standard_;
     std::wstring name_;
     std::wstring description_;
     bool readOnly_;
@@ -231,21 +233,21 @@ LRESULT objectFor(HWND field, const forms::Control& control, WPARAM flags) {
     const AccessibilityLibrary& library = AccessibilityLibrary::get();
     if (!library.loaded())
         return 0;
-    IAccessible* standard = nullptr;
+    ComPointer<IAccessible> standard;
     if (FAILED(library.createStandard(field, OBJID_CLIENT, __uuidof(IAccessible),
-                                      reinterpret_cast<void**>(&standard))) ||
-        standard == nullptr)
+                                      standard.putVoid())) ||
+        !standard)
         return 0;
-    auto* named = new (std::nothrow) NamedField(
-        field, standard, toWide(control.accessibleName), toWide(control.accessibleDescription),
-        control.kind == forms::ControlKind::ReadOnlyField);
-    if (named == nullptr) {
-        standard->Release();
+    // A conversion that throws leaves the system's object to its owner, which gives it back.
+    std::wstring name = toWide(control.accessibleName);
+    std::wstring description = toWide(control.accessibleDescription);
+    const auto named = ComPointer<IAccessible>::adopt(new (std::nothrow) NamedField(
+        field, std::move(standard), std::move(name), std::move(description),
+        control.kind == forms::ControlKind::ReadOnlyField));
+    if (!named)
         return 0;
-    }
-    const LRESULT result = library.resultFromObject(__uuidof(IAccessible), flags,
-                                                     static_cast<IAccessible*>(named));
-    named->Release();  // the result holds its own reference
+    // The result holds a reference of its own.
+    const LRESULT result = library.resultFromObject(__uuidof(IAccessible), flags, named.get());
     return result < 0 ? 0 : result;
 }
 

@@ -23,9 +23,8 @@ bool systemHas(const std::wstring& family) {
         return false;
     std::wmemcpy(wanted.lfFaceName, family.c_str(), family.size() + 1);
     bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, familyFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExW(WindowDc(nullptr).get(), &wanted, familyFound,
+                        reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 

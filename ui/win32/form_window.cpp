@@ -294,13 +294,6 @@ const forms::Control* FormWindow::controlOf(HWND handle) const {
     return placed == nullptr ? nullptr : placed->control;
 }
 
-RECT FormWindow::placeOf(std::string_view name) const {
-    const auto found = byName_.find(name);
-    if (found == byName_.end())
-        throw std::out_of_range("no control named " + std::string(name));
-    return placed_[found->second].rect;
-}
-
 void FormWindow::clicked(const forms::Control&) {}
 void FormWindow::command(UINT) {}
 

@@ -53,9 +53,6 @@ class FormWindow {
     HWND control(std::string_view name) const;
     // The form's control that handle shows; nullptr when it is none of this window's.
     const forms::Control* controlOf(HWND handle) const;
-    // Where the control named name lies in its container's client area, in pixels; labels as
-    // large as their texts. Throws std::out_of_range when the form has none.
-    RECT placeOf(std::string_view name) const;
 
     // Tells button's parent that it was clicked, as the button itself does, without pressing
     // it: the focus and the mouse capture stay where they are.

@@ -35,11 +35,10 @@ void FormWindow::drawParchment(HDC dc, POINT origin) const {
     const OwnedDc source(CreateCompatibleDC(dc));
     if (source == nullptr)
         return;
-    HGDIOBJ previous = SelectObject(source.get(), parchment_.get());
+    const SelectedObject selected(source.get(), parchment_.get());
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, origin.x, origin.y, scale_(picture.bmWidth), scale_(picture.bmHeight),
                source.get(), 0, 0, picture.bmWidth, picture.bmHeight, SRCCOPY);
-    SelectObject(source.get(), previous);
 }
 
 void FormWindow::draw(const DRAWITEMSTRUCT& item) const {
@@ -61,10 +60,9 @@ void FormWindow::draw(const DRAWITEMSTRUCT& item) const {
         if (!IntersectRect(&under, &tile.rect, &placed->rect))
             continue;
         OffsetRect(&under, -placed->rect.left, -placed->rect.top);
-        const int saved = SaveDC(dc);
+        const SavedDcState unclipped(dc);
         IntersectClipRect(dc, under.left, under.top, under.right, under.bottom);
         drawParchment(dc, {tile.rect.left - placed->rect.left, tile.rect.top - placed->rect.top});
-        RestoreDC(dc, saved);
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -79,10 +77,8 @@ HFONT FormWindow::standInFont(const forms::Control& label) const {
 
 SIZE FormWindow::labelSize(HWND label, const forms::Control& control,
                            const std::wstring& text) const {
-    HDC dc = GetDC(label);
-    const SIZE size = labelTextSize(dc, fonts_.get(control.font), standInFont(control), text);
-    ReleaseDC(label, dc);
-    return size;
+    const WindowDc dc(label);
+    return labelTextSize(dc.get(), fonts_.get(control.font), standInFont(control), text);
 }
 
 }  // namespace vrel::win32

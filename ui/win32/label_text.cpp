@@ -1,5 +1,7 @@
 #include "ui/win32/label_text.h"
 
+#include "ui/win32/owned_handle.h"
+
 namespace vrel::win32 {
 
 namespace {
@@ -19,7 +21,7 @@ struct Measured {
 
 Measured measure(HDC dc, HFONT font, HFONT standIn, std::wstring_view text) {
     Measured measured{textRuns(dc, font, text), {}, {0, 0}, 0};
-    const int saved = SaveDC(dc);
+    const SavedDcState unselected(dc);
     SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
@@ -32,7 +34,6 @@ Measured measure(HDC dc, HFONT font, HFONT standIn, std::wstring_view text) {
         measured.widths.push_back(size.cx);
         measured.size.cx += size.cx;
     }
-    RestoreDC(dc, saved);
     return measured;
 }
 
@@ -43,11 +44,12 @@ std::vector<TextRun> textRuns(HDC dc, HFONT font, std::wstring_view text) {
     if (text.empty())
         return runs;
     std::vector<WORD> glyphs(text.size());
-    const int saved = SaveDC(dc);
-    SelectObject(dc, font);
-    const DWORD found = GetGlyphIndicesW(dc, text.data(), length(text.size()), glyphs.data(),
-                                         GGI_MARK_NONEXISTING_GLYPHS);
-    RestoreDC(dc, saved);
+    DWORD found = GDI_ERROR;
+    {
+        const SelectedObject selected(dc, font);
+        found = GetGlyphIndicesW(dc, text.data(), length(text.size()), glyphs.data(),
+                                 GGI_MARK_NONEXISTING_GLYPHS);
+    }
     for (std::size_t at = 0; at < text.size(); ++at) {
         const bool missing = found != GDI_ERROR && glyphs[at] == kMissingGlyph;
         if (runs.empty() || runs.back().standIn != missing)
@@ -68,7 +70,7 @@ void drawLabelText(HDC dc, HFONT font, HFONT standIn, std::wstring_view text, co
     if (centred)
         x += (area.right - area.left - measured.size.cx) / 2;
     const int baseline = area.top + measured.ascent;
-    const int saved = SaveDC(dc);
+    const SavedDcState unaligned(dc);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
     for (std::size_t index = 0; index < measured.runs.size(); ++index) {
         const TextRun& run = measured.runs[index];
@@ -77,7 +79,6 @@ void drawLabelText(HDC dc, HFONT font, HFONT standIn, std::wstring_view text, co
                     static_cast<UINT>(run.length), nullptr);
         x += measured.widths[index];
     }
-    RestoreDC(dc, saved);
 }
 
 }  // namespace vrel::win32

@@ -1,8 +1,10 @@
 #pragma once
 
-// Handles of the system's objects that the program creates and must give back: each owned by
-// one value, released once as it goes, whatever ends its scope. One template, with the call that
-// releases each kind of handle.
+// Handles of the system's objects that the program creates or borrows and must give back: each
+// owned by one value, given back once as it goes, whatever ends its scope. One template for the
+// handles that a single call releases; one small class for each handle that must be given back
+// with what it was taken from (a window's device context, an object selected into a context, a
+// context's saved state). They compose: MeasuringDc is a window's context and a selected font.
 
 #include <windows.h>
 
@@ -26,29 +28,72 @@ using OwnedDc = Owned<HDC, DeleteDC>;  // a memory device context, not one of a 
 // A menu attached to a window or to another menu belongs to it: release() it then.
 using OwnedMenu = Owned<HMENU, DestroyMenu>;
 
-// A window's device context (the screen's for nullptr) with a font selected into it, to measure
-// text in that font; the font is deselected and the context released as it goes.
-class MeasuringDc {
+// A window's device context (the screen's for nullptr), released as it goes.
+class WindowDc {
   public:
-    MeasuringDc(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
-        if (dc_ != nullptr && font != nullptr)
-            previous_ = SelectObject(dc_, font);
-    }
-    ~MeasuringDc() {
-        if (previous_ != nullptr)
-            SelectObject(dc_, previous_);
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
         if (dc_ != nullptr)
             ReleaseDC(window_, dc_);
     }
-    MeasuringDc(const MeasuringDc&) = delete;
-    MeasuringDc& operator=(const MeasuringDc&) = delete;
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
 
     HDC get() const { return dc_; }
 
   private:
     HWND window_;
     HDC dc_;
-    HGDIOBJ previous_ = nullptr;
+};
+
+// A font, bitmap, brush or pen selected into a device context, the object it replaced selected
+// again as it goes, so that the context never holds it past its scope; the context must outlive
+// it. Nothing is selected for a null context or object.
+class SelectedObject {
+  public:
+    SelectedObject(HDC dc, HGDIOBJ object)
+        : dc_(dc),
+          previous_(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr) {}
+    ~SelectedObject() {
+        if (previous_ != nullptr)
+            SelectObject(dc_, previous_);
+    }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// A device context's state (its selected objects, colours, alignment, clipping) saved, and
+// restored as it goes.
+class SavedDcState {
+  public:
+    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~SavedDcState() {
+        if (saved_ != 0)
+            RestoreDC(dc_, saved_);
+    }
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+
+  private:
+    HDC dc_;
+    int saved_;
+};
+
+// A window's device context (the screen's for nullptr) with a font selected into it, to measure
+// text in that font.
+class MeasuringDc {
+  public:
+    MeasuringDc(HWND window, HFONT font) : dc_(window), font_(dc_.get(), font) {}
+
+    HDC get() const { return dc_.get(); }
+
+  private:
+    WindowDc dc_;
+    SelectedObject font_;  // declared after dc_: deselected before the context is released
 };
 
 }  // namespace vrel::win32

@@ -101,9 +101,17 @@ class ProgramBox {
     bool show();
 
   private:
-    static INT_PTR CALLBACK procedure(HWND box, UINT message, WPARAM w, LPARAM l);
+    // noexcept, as the form windows' procedures: an exception that got so far ends the program
+    // rather than unwind the system's frames. What route and routeChild throw is answered by the
+    // default processing, and a box that cannot be built ends at once, for the caller to show
+    // the text in the system's box.
+    static INT_PTR CALLBACK procedure(HWND box, UINT message, WPARAM w, LPARAM l) noexcept;
     static LRESULT CALLBACK childProcedure(HWND child, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                           DWORD_PTR self);
+                                           DWORD_PTR self) noexcept;
+    // The box's answer to a message; FALSE: the dialog's default processing applies.
+    INT_PTR route(HWND box, UINT message, WPARAM w, LPARAM l);
+    // Handles what the box handles for its controls; false: their own processing applies.
+    bool routeChild(HWND child, UINT message, WPARAM w, LPARAM l, LRESULT& result) const;
     void build(HWND box);
     HWND createChild(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& place,
                      int id);
@@ -248,16 +256,10 @@ void ProgramBox::copy() const noexcept {
     }
 }
 
-INT_PTR CALLBACK ProgramBox::procedure(HWND box, UINT message, WPARAM w, LPARAM l) {
-    auto* self = reinterpret_cast<ProgramBox*>(GetWindowLongPtrW(box, DWLP_USER));
+INT_PTR ProgramBox::route(HWND box, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_INITDIALOG:
-            SetWindowLongPtrW(box, DWLP_USER, l);
-            try {
-                reinterpret_cast<ProgramBox*>(l)->build(box);
-            } catch (...) {
-                EndDialog(box, IDABORT);  // shown by the caller in the system's box instead
-            }
+            build(box);
             return FALSE;  // the focus is on the button already
         case WM_COMMAND:
             // The button, Enter (IDOK), Escape and the close box (IDCANCEL) all close it as OK.
@@ -268,11 +270,11 @@ INT_PTR CALLBACK ProgramBox::procedure(HWND box, UINT message, WPARAM w, LPARAM 
             return FALSE;
         case WM_MOUSEWHEEL:
             // Over the button or the margins, the wheel scrolls the text too.
-            if (self == nullptr || self->text_ == nullptr || self->forwardingWheel_)
+            if (text_ == nullptr || forwardingWheel_)
                 return FALSE;
-            self->forwardingWheel_ = true;
-            SendMessageW(self->text_, WM_MOUSEWHEEL, w, l);
-            self->forwardingWheel_ = false;
+            forwardingWheel_ = true;
+            SendMessageW(text_, WM_MOUSEWHEEL, w, l);
+            forwardingWheel_ = false;
             SetWindowLongPtrW(box, DWLP_MSGRESULT, 0);
             return TRUE;
         default:
@@ -280,33 +282,61 @@ INT_PTR CALLBACK ProgramBox::procedure(HWND box, UINT message, WPARAM w, LPARAM 
     }
 }
 
-LRESULT CALLBACK ProgramBox::childProcedure(HWND child, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                            DWORD_PTR data) {
-    const auto* self = reinterpret_cast<const ProgramBox*>(data);
+INT_PTR CALLBACK ProgramBox::procedure(HWND box, UINT message, WPARAM w, LPARAM l) noexcept {
+    if (message == WM_INITDIALOG)
+        SetWindowLongPtrW(box, DWLP_USER, l);
+    auto* self = reinterpret_cast<ProgramBox*>(GetWindowLongPtrW(box, DWLP_USER));
+    if (self == nullptr)
+        return FALSE;
+    try {
+        return self->route(box, message, w, l);
+    } catch (...) {
+        if (message == WM_INITDIALOG)
+            EndDialog(box, IDABORT);  // shown by the caller in the system's box instead
+        return FALSE;
+    }
+}
+
+bool ProgramBox::routeChild(HWND child, UINT message, WPARAM w, LPARAM l, LRESULT& result) const {
     switch (message) {
         case WM_KEYDOWN:
             if (isCopyKey(w)) {
-                self->copy();
-                return 0;
+                copy();
+                result = 0;
+                return true;
             }
-            break;
+            return false;
         case WM_CHAR:
-            if (w == kCopyCharacter)
-                return 0;  // else the text would copy its own selection over the box's
-            break;
+            if (w != kCopyCharacter)
+                return false;
+            result = 0;  // else the text would copy its own selection over the box's
+            return true;
         case WM_GETDLGCODE:
-            if (child == self->text_) {
-                // Enter and Escape close the box from the text as from the button; Tab into
-                // the text selects none of it.
-                return DefSubclassProc(child, message, w, l) &
-                       ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
-            }
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(child, childProcedure, 0);
-            break;
+            if (child != text_)
+                return false;
+            // Enter and Escape close the box from the text as from the button; Tab into the text
+            // selects none of it.
+            result = DefSubclassProc(child, message, w, l) &
+                     ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
+            return true;
         default:
-            break;
+            return false;
+    }
+}
+
+LRESULT CALLBACK ProgramBox::childProcedure(HWND child, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                            DWORD_PTR data) noexcept {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(child, childProcedure, 0);
+        return DefSubclassProc(child, message, w, l);
+    }
+    try {
+        LRESULT result = 0;
+        if (reinterpret_cast<const ProgramBox*>(data)->routeChild(child, message, w, l, result))
+            return result;
+    } catch (...) {
+        // As in the form windows: the control's own processing answers, as though the message
+        // had not been handled here.
     }
     return DefSubclassProc(child, message, w, l);
 }

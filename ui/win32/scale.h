@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "forms/form.h"
+#include "ui/win32/owned_handle.h"
 
 namespace vrel::win32 {
 
@@ -30,9 +31,7 @@ struct Scale {
 
 // The density of the screen, as the system gives it to a DPI-aware program.
 inline Scale screenScale() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
     return {dpi > 0 ? dpi : 96};
 }
 

@@ -43,4 +43,14 @@ int runProgram(int showCommand) {
     return runMessageLoop();
 }
 
+void reportStartUpFailure(const std::exception_ptr& failure) noexcept {
+    try {
+        showErrorMessage(nullptr, screenScale(), forms::reportOf(failure));
+    } catch (...) {
+        // No memory left to give the text: the system's error box, empty, still says that the
+        // program did not start.
+        MessageBoxW(nullptr, L"", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    }
+}
+
 }  // namespace vrel::win32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 
 #include "forms/failure_carrier.h"
@@ -25,7 +26,15 @@ struct Program {
 };
 
 // Start-up and the event loop until the main window closes: the common controls, the windows, the
-// main window shown as showCommand asks (WinMain's). Returns the exit code, 0.
+// main window shown as showCommand asks (WinMain's). Returns the exit code, 0. Throws what made
+// start-up fail; the windows made until then are gone.
 int runProgram(int showCommand);
+
+// The exit code of a program whose start-up failed.
+inline constexpr int kStartUpFailedExitCode = 1;
+
+// Tells the user why start-up failed, in the program's error box, owned by no window; returns
+// once the box is closed. failure must hold an exception.
+void reportStartUpFailure(const std::exception_ptr& failure) noexcept;
 
 }  // namespace vrel::win32
