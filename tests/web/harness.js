@@ -13,7 +13,14 @@ const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
-const patience = Number(process.env.VREL_TEST_PATIENCE_MS || 10000);
+const patience = (() => {
+  const given = process.env.VREL_TEST_PATIENCE_MS;
+  if (given === undefined || given === '') return 10000;
+  if (!/^[0-9]+$/.test(given) || Number(given) === 0) {
+    throw new Error(`VREL_TEST_PATIENCE_MS must be a positive number of milliseconds, not '${given}'`);
+  }
+  return Number(given);
+})();
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -90,6 +97,8 @@ async function launch(options = {}) {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport: { width: 800, height: 480 },
+    // The browser's start is a wait like any other.
+    timeout: patience,
     ...options,
   });
   context.setDefaultTimeout(patience);
