@@ -1,19 +1,12 @@
 """Reads the running program's fields as a screen reader does, over the AT-SPI bus, and checks
 that each says what it is and whether it can be edited. Run by check_atspi.sh, which gives the
-program's process id: the wait for its window ends at once if it exits.
-    atspi_fields.py PID"""
-import os
+program's process id (the wait for its window ends at once if it exits) and the patience of
+tools/lib/patience.sh, in milliseconds.
+    atspi_fields.py PID PATIENCE_MS"""
 import sys
 import time
 
 import pyatspi
-
-
-def patience_seconds():
-    """The test programs' patience, VREL_TEST_PATIENCE_MS, a few seconds unless raised."""
-    given = os.environ.get("VREL_TEST_PATIENCE_MS", "")
-    milliseconds = int(given) if given.isdigit() and int(given) > 0 else 5000
-    return milliseconds / 1000
 
 
 def is_running(pid):
@@ -25,11 +18,10 @@ def is_running(pid):
         return False
 
 
-def wait_for(what, find, pid):
+def wait_for(what, find, pid, patience_ms):
     """Returns what find() returns once it is not None; fails after the patience, or at once when
     the program has ended."""
-    patience = patience_seconds()
-    deadline = time.monotonic() + patience
+    deadline = time.monotonic() + patience_ms / 1000
     while True:
         try:
             found = find()
@@ -40,7 +32,7 @@ def wait_for(what, find, pid):
         if not is_running(pid):
             sys.exit(f"the program ended while waiting for {what}")
         if time.monotonic() >= deadline:
-            sys.exit(f"gave up waiting for {what} after {patience * 1000:.0f} ms"
+            sys.exit(f"gave up waiting for {what} after {patience_ms} ms"
                      " (VREL_TEST_PATIENCE_MS raises the patience)")
         # The interval between two looks at the bus, not a wait for anything.
         time.sleep(0.05)
@@ -69,9 +61,9 @@ def fields_of(node):
 
 
 def main():
-    pid = int(sys.argv[1])
+    pid, patience_ms = int(sys.argv[1]), int(sys.argv[2])
     application = wait_for("the window \"Vrel Thaumix\" of Thaumix on the accessibility bus",
-                           lambda: shown_application("Thaumix", "Vrel Thaumix"), pid)
+                           lambda: shown_application("Thaumix", "Vrel Thaumix"), pid, patience_ms)
     fields = list(fields_of(application))
     state_faults = []
     editable = []

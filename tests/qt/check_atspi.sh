@@ -4,9 +4,11 @@
 # its fields as a screen reader would (atspi_fields.py), once its window shows there, within the
 # patience (VREL_TEST_PATIENCE_MS). Needs at-spi2-core, python3-pyatspi, dbus and xvfb.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/lib/x11_sanitizer_options.sh"
+lib=$(dirname "$0")/../../tools/lib
+source "$lib/x11_sanitizer_options.sh"
+source "$lib/patience.sh"
 here=$(dirname "$0")
-export program=$1 here
+export program=$1 here patience_ms
 # -noreset keeps the display up between clients: see tools/lib/run-with-window-manager.
 exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     dbus-run-session -- bash -c '
@@ -14,6 +16,6 @@ exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x76
         launcher=$!
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
         pid=$!
-        trap "kill $pid $launcher" EXIT
+        trap "kill $pid $launcher 2>/dev/null" EXIT
         # pyatspi comes with the system Python, whatever python3 is first on the PATH.
-        /usr/bin/python3 "$here/atspi_fields.py" "$pid"'
+        /usr/bin/python3 "$here/atspi_fields.py" "$pid" "$patience_ms"'

@@ -30,8 +30,8 @@ if ! wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
             xprop -name "Vrel Thaumix" WM_CLASS >"$output" 2>/dev/null &&
                 grep -q "^WM_CLASS(STRING) = " "$output"
         }
-        wait_for X11 "the window \"Vrel Thaumix\" with a WM_CLASS" "$pid" class_of_window
-        cat "$output"' _ "$lib/patience.sh" "$program" "$scratch/wm_class"); then
+        wait_for X11 "the window \"Vrel Thaumix\" with a WM_CLASS" "$pid" class_of_window &&
+            cat "$output"' _ "$lib/patience.sh" "$program" "$scratch/wm_class"); then
     exit 1
 fi
 class=$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$wm_class")

@@ -4,7 +4,8 @@
 //   VREL_WEB_SINGLE_FILE   the single-file page (default: Thaumix.html beside the site's folder)
 //   VREL_EXPECTATIONS      what tests/expectations/write_expectations prints (expectations.js)
 //   VREL_CHROMIUM          the browser (default: chromium on PATH)
-//   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 10000)
+//   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 30000, as for the
+//                          Qt suites: a passing wait lasts only as long as its condition takes)
 'use strict';
 
 const fs = require('node:fs');
@@ -15,7 +16,7 @@ const { chromium } = require('playwright-core');
 
 const patience = (() => {
   const given = process.env.VREL_TEST_PATIENCE_MS;
-  if (given === undefined || given === '') return 10000;
+  if (given === undefined || given === '') return 30000;
   if (!/^[0-9]+$/.test(given) || Number(given) === 0) {
     throw new Error(`VREL_TEST_PATIENCE_MS must be a positive number of milliseconds, not '${given}'`);
   }

@@ -1,12 +1,12 @@
 # Sourced by the scripts that wait for something that must happen: the same patience as the test
-# programs, a few seconds unless VREL_TEST_PATIENCE_MS raises it (a loaded machine, a sanitizer).
-# A wait ends as soon as its condition holds; the patience only bounds a failing one.
+# programs (tests/qt/patience.h), half a minute unless VREL_TEST_PATIENCE_MS changes it. A wait
+# ends as soon as its condition holds; the patience only bounds a failing one.
 #   wait_for NAME WHAT PID COMMAND [ARGS...]
 # Runs COMMAND until it succeeds. Fails, saying "NAME: ..." and WHAT (what it waited for, as in
 # "waiting for WHAT") on stderr, once the patience has passed, or at once when process PID (if
 # not empty) has ended: a program that has exited will never show what is awaited of it. PID is
 # a child of the calling shell, whose exit code the message gives.
-patience_ms=${VREL_TEST_PATIENCE_MS:-5000}
+patience_ms=${VREL_TEST_PATIENCE_MS:-30000}
 if [[ ! "$patience_ms" =~ ^[0-9]+$ ]] || ((10#$patience_ms == 0)); then
     echo "VREL_TEST_PATIENCE_MS must be a positive number of milliseconds, not '$patience_ms'" >&2
     exit 2
