@@ -1,18 +1,54 @@
 """Reads the running program's fields as a screen reader does, over the AT-SPI bus, and checks
-that each says what it is and whether it can be edited. Run by check_atspi.sh."""
+that each says what it is and whether it can be edited. Run by check_atspi.sh, which gives the
+program's process id (the wait for its window ends at once if it exits) and the patience of
+tools/lib/patience.sh, in milliseconds.
+    atspi_fields.py PID PATIENCE_MS"""
 import sys
 import time
 
 import pyatspi
 
 
-def find_application(name):
-    for _ in range(100):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == name:
+def is_running(pid):
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
+            # The state follows the command's name in parentheses; Z is a process that ended.
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def wait_for(what, find, pid, patience_ms):
+    """Returns what find() returns once it is not None; fails after the patience, or at once when
+    the program has ended."""
+    deadline = time.monotonic() + patience_ms / 1000
+    while True:
+        try:
+            found = find()
+        except Exception:  # the bus or the program's tree is still being set up
+            found = None
+        if found is not None:
+            return found
+        if not is_running(pid):
+            sys.exit(f"the program ended while waiting for {what}")
+        if time.monotonic() >= deadline:
+            sys.exit(f"gave up waiting for {what} after {patience_ms} ms"
+                     " (VREL_TEST_PATIENCE_MS raises the patience)")
+        # The interval between two looks at the bus, not a wait for anything.
+        time.sleep(0.05)
+
+
+def shown_application(name, window):
+    """The application called name once its window called window shows: the program makes every
+    field before it shows the window, so all of them are on the bus by then."""
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.name != name:
+            continue
+        for child in application:
+            if (child is not None and child.name == window
+                    and pyatspi.STATE_SHOWING in child.getState().getStates()):
                 return application
-        time.sleep(0.1)
-    sys.exit(f"no application {name} on the accessibility bus")
+    return None
 
 
 def fields_of(node):
@@ -25,7 +61,10 @@ def fields_of(node):
 
 
 def main():
-    fields = list(fields_of(find_application("Thaumix")))
+    pid, patience_ms = int(sys.argv[1]), int(sys.argv[2])
+    application = wait_for("the window \"Vrel Thaumix\" of Thaumix on the accessibility bus",
+                           lambda: shown_application("Thaumix", "Vrel Thaumix"), pid, patience_ms)
+    fields = list(fields_of(application))
     state_faults = []
     editable = []
     for field in fields:

@@ -5,7 +5,9 @@
 # name. Starts PROGRAM on a virtual X display and then on a headless Weston, with no X server,
 # and checks both; the Wayland run also shows that the program starts there natively.
 set -euo pipefail
-source "$(dirname "$0")/x11_sanitizer_options.sh"
+lib=$(dirname "$0")/../../tools/lib
+source "$lib/x11_sanitizer_options.sh"
+source "$lib/patience.sh"
 program=$1
 desktop=$2
 app_id=$(basename "$desktop" .desktop)
@@ -16,16 +18,22 @@ trap 'rm -rf "$scratch"' EXIT
 
 # X11: the class half of WM_CLASS, as xprop prints it: WM_CLASS(STRING) = "instance", "class".
 # -noreset: each poll by xprop that leaves before the program connects would otherwise reset the
-# server, and the program, connecting meanwhile, be refused (see run-with-window-manager).
-wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+# server, and the program, connecting meanwhile, be refused (see
+# tools/lib/run-with-window-manager).
+if ! wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
-        "$1" & pid=$!
-        trap "kill $pid" EXIT
-        for _ in $(seq 50); do
-            xprop -name "Vrel Thaumix" WM_CLASS 2>/dev/null && exit 0
-            sleep 0.2
-        done
-        exit 1' _ "$program")
+        source "$1"
+        output=$3
+        "$2" & pid=$!
+        trap "kill $pid 2>/dev/null" EXIT
+        class_of_window() {
+            xprop -name "Vrel Thaumix" WM_CLASS >"$output" 2>/dev/null &&
+                grep -q "^WM_CLASS(STRING) = " "$output"
+        }
+        wait_for X11 "the window \"Vrel Thaumix\" with a WM_CLASS" "$pid" class_of_window &&
+            cat "$output"' _ "$lib/patience.sh" "$program" "$scratch/wm_class"); then
+    exit 1
+fi
 class=$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$wm_class")
 if [[ "$class" != "$startup_class" ]]; then
     echo "X11: WM_CLASS is $wm_class; the desktop file says StartupWMClass=$startup_class"
@@ -39,17 +47,21 @@ weston --backend=headless-backend.so --socket=wayland-check --idle-time=0 \
     >"$scratch/weston.log" 2>&1 &
 weston_pid=$!
 trap 'kill $weston_pid 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do
-    [[ -S "$scratch/wayland-check" ]] && break
-    sleep 0.2
-done
+if ! wait_for Wayland "weston's socket" "$weston_pid" test -S "$scratch/wayland-check"; then
+    tail -5 "$scratch/weston.log"
+    exit 1
+fi
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-check XDG_SESSION_TYPE=wayland \
     WAYLAND_DEBUG=1 "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
-sleep 3
-if ! kill -0 $program_pid 2>/dev/null; then
-    wait $program_pid && rc=0 || rc=$?
-    echo "Wayland: the program ended (exit $rc) instead of opening its window:"
+trap 'kill $program_pid $weston_pid 2>/dev/null; rm -rf "$scratch"' EXIT
+# The main window's toplevel gets its title and app id as it is made; the title tells it from
+# any other surface.
+toplevel_made() {
+    grep -q 'set_title("Vrel Thaumix")' "$scratch/program.log" &&
+        grep -q 'set_app_id(' "$scratch/program.log"
+}
+if ! wait_for Wayland "the main window's toplevel and its app id" "$program_pid" toplevel_made; then
     grep -v '^\[' "$scratch/program.log" | tail -5
     exit 1
 fi
@@ -57,7 +69,7 @@ kill $program_pid
 wait $program_pid 2>/dev/null || true
 if ! grep -q "set_app_id(\"$app_id\")" "$scratch/program.log"; then
     echo "Wayland: the app id is not $app_id:"
-    grep -o 'set_app_id([^)]*)' "$scratch/program.log" || echo "(none set)"
+    grep -o 'set_app_id([^)]*)' "$scratch/program.log"
     exit 1
 fi
 echo "Wayland: runs natively with the app id $app_id"

@@ -1,8 +1,9 @@
 #pragma once
 
 // How long a test waits for something that must happen: one patience for every wait of the Qt
-// suites, a few seconds unless VREL_TEST_PATIENCE_MS raises it (a loaded machine, a sanitizer).
-// A wait ends as soon as its condition holds; the patience only bounds a failing one.
+// suites, half a minute unless VREL_TEST_PATIENCE_MS changes it. A wait ends as soon as its
+// condition holds and the patience only bounds a failing one, so it is set for the slowest case
+// the suites meet: a sanitizer build on a machine loaded several times over.
 
 #include <QTest>
 #include <QtGlobal>
@@ -13,7 +14,7 @@ inline int patienceMs() {
     static const int patience = [] {
         bool given = false;
         const int asked = qEnvironmentVariableIntValue("VREL_TEST_PATIENCE_MS", &given);
-        return given && asked > 0 ? asked : 5000;
+        return given && asked > 0 ? asked : 30000;
     }();
     return patience;
 }

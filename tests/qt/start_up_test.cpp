@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tests/expectations/lookups.h"
+#include "tests/qt/patience.h"
 #include "ui/qt/program_style.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/start_up.h"
@@ -72,7 +73,7 @@ void StartUpTest::closingTheMainWindowEndsWithCodeZero() {
         0, [&] { program->vrel.findChild<QAction*>(QStringLiteral("Quitter1"))->trigger(); });
     QTimer failSafe;
     failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
-    failSafe.start(5000);
+    failSafe.start(vrel::qt::testing::patienceMs());
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!program->vrel.isVisible());
 }

@@ -1,6 +1,7 @@
-// The three windows under a real window manager (openbox on Xvfb, see run-with-window-manager):
-// their outer sizes, frame included, are the designed ones once the window manager has framed
-// them, however late it reports its frame; and what the user does to a window afterwards stays.
+// The three windows under a real window manager (openbox on Xvfb, see
+// tools/lib/run-with-window-manager): their outer sizes, frame included, are the designed ones once
+// the window manager has framed them, however late it reports its frame; and what the user does to
+// a window afterwards stays.
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "tests/qt/patience.h"
 #include "ui/qt/start_up.h"
 
 namespace {
@@ -18,12 +19,15 @@ bool save(QWidget& window, const QDir& folder, const char* name) {
     window.show();
     window.raise();
     window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, vrel::qt::testing::patienceMs()))
         return false;
     // The window manager reports its frame after the window is shown; without one (a bare X
     // server) the picture is the client area alone.
-    static_cast<void>(
-        QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 3000));
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return window.frameGeometry() != window.geometry(); },
+        vrel::qt::testing::patienceMs()));
+    // The window manager paints its frame in a window of its own, which tells the program nothing
+    // when it is done: a pause, not a wait for a condition, lets the paint land in the picture.
     QTest::qWait(300);
     const QRect frame = window.frameGeometry();
     const QPixmap picture =

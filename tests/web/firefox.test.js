@@ -50,6 +50,7 @@ describe('Firefox ESR', () => {
       protocol: 'webDriverBiDi',
       executablePath: process.env.VREL_FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
+      timeout: patience,
       userDataDir: profile,
       // Firefox's own traffic goes to the sink; 127.0.0.1 is never proxied.
       extraPrefsFirefox: {

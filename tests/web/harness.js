@@ -4,7 +4,8 @@
 //   VREL_WEB_SINGLE_FILE   the single-file page (default: Thaumix.html beside the site's folder)
 //   VREL_EXPECTATIONS      what tests/expectations/write_expectations prints (expectations.js)
 //   VREL_CHROMIUM          the browser (default: chromium on PATH)
-//   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 10000)
+//   VREL_TEST_PATIENCE_MS  how long a wait for a condition may last (default 30000, as for the
+//                          Qt suites: a passing wait lasts only as long as its condition takes)
 'use strict';
 
 const crypto = require('node:crypto');
@@ -14,7 +15,14 @@ const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
-const patience = Number(process.env.VREL_TEST_PATIENCE_MS || 10000);
+const patience = (() => {
+  const given = process.env.VREL_TEST_PATIENCE_MS;
+  if (given === undefined || given === '') return 30000;
+  if (!/^[0-9]+$/.test(given) || Number(given) === 0) {
+    throw new Error(`VREL_TEST_PATIENCE_MS must be a positive number of milliseconds, not '${given}'`);
+  }
+  return Number(given);
+})();
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -113,6 +121,8 @@ async function launch(options = {}) {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport: { width: 800, height: 480 },
+    // The browser's start is a wait like any other.
+    timeout: patience,
     ...options,
   });
   context.setDefaultTimeout(patience);

@@ -136,7 +136,8 @@ describe('Help and About', () => {
       shown = await pixelOf(shot.toString('base64'));
       if (close(shown)) break;
     }
-    assert.ok(close(shown), `${shown} against ${own}`);
+    assert.ok(close(shown),
+      `the tile's pixel was ${shown} after ${patience} ms of waiting for the parchment's ${own}`);
     await page.close();
   });
 
