@@ -11,6 +11,16 @@
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver64
 
+# pe_machine FILE: the machine that a Windows program is built for, from its PE header, in hex
+# (0x8664, 0x014c for i386), or "none" if FILE is not one.
+pe_machine() {
+    local header
+    header=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ')
+    [[ -n "$header" && "$(od -An -c -j"$header" -N4 "$1" 2>/dev/null | tr -d ' ')" == 'PE\0\0' ]] ||
+        { echo none; return; }
+    printf '0x%04x' "$(od -An -tu2 -j$((header + 4)) -N2 "$1" | tr -d ' ')"
+}
+
 # The settings of every wine process started here, but the prefix.
 wine_environment() {
     export WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG="${VREL_WINEDEBUG:--all}"
