@@ -65,13 +65,15 @@ wine_hold_desktop() {
     wine_desktop_feed=$!
     "$wine_loader" cmd /c "set /p never=" <"$WINEPREFIX.desktop-holder" >/dev/null 2>&1 &
     # rundll32 makes a hidden window, which starts the desktop; wine says on its error channel
-    # when that window got no display driver. Asked again until it gets one.
+    # when that window got no display driver. Asked again until it gets one. Its errors go to a
+    # file, not a pipe: the desktop's process, started by it, keeps its error output open.
     local patience deadline problems
     patience=$(wine_patience_seconds)
     deadline=$((SECONDS + patience))
     while :; do
-        problems=$(WINEDEBUG=-all,err+winediag "$wine_loader" rundll32 2>&1 >/dev/null | tr -d '\r' |
-            grep 'nodrv_CreateWindow' || true)
+        WINEDEBUG=-all,err+winediag "$wine_loader" rundll32 >/dev/null 2>"$WINEPREFIX.desktop.log" \
+            </dev/null || true
+        problems=$(tr -d '\r' <"$WINEPREFIX.desktop.log" | grep 'nodrv_CreateWindow' || true)
         [[ -n "$problems" ]] || return 0
         if ((SECONDS >= deadline)); then
             echo "$problems" >&2
@@ -93,5 +95,6 @@ wine_stop() {
         kill "$wine_desktop_feed" 2>/dev/null || true
         wine_desktop_feed=
     fi
-    rm -rf "$WINEPREFIX" "$WINEPREFIX.boot.log" "$WINEPREFIX.desktop-holder"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.boot.log" "$WINEPREFIX.desktop-holder" \
+        "$WINEPREFIX.desktop.log"
 }
