@@ -12,7 +12,6 @@ namespace vrel::win32::testing {
 
 namespace {
 
-
 LPARAM keyData(WORD key, bool release) {
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
     LPARAM data = 1 | static_cast<LPARAM>(scan << 16);
@@ -119,15 +118,6 @@ Quit processPending() {
         processMessage(message);
     }
     return quit;
-}
-
-void processFor(int milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        processPending();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
-    processPending();
 }
 
 bool processUntil(const std::function<bool()>& done) {

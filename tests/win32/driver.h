@@ -26,9 +26,6 @@ struct Quit {
 };
 Quit processPending();
 
-// Processes messages for the given time. Not for deciding a test: for pictures of the windows.
-void processFor(int milliseconds);
-
 // Processes messages until done() holds or the patience has gone; returns done().
 bool processUntil(const std::function<bool()>& done);
 

@@ -20,46 +20,89 @@ using namespace vrel::win32;
 
 namespace {
 
-// What the screen shows of the window's outer rectangle, frame included.
-bool save(HWND window, const std::string& path) {
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetForegroundWindow(window);
-    testing::processFor(1000);
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, picture);
-    BitBlt(memory, 0, 0, width, height, screen, outer.left, outer.top, SRCCOPY);
-    SelectObject(memory, previous);
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<char> pixels;  // 24-bit rows, bottom row first, as BMP files hold them
+};
 
+BITMAPINFOHEADER headerOf(const Picture& picture) {
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;  // bottom row first, as BMP files hold them
+    header.biWidth = picture.width;
+    header.biHeight = picture.height;  // bottom row first
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    std::vector<char> pixels(stride * static_cast<std::size_t>(height));
-    GetDIBits(memory, picture, 0, static_cast<UINT>(height), pixels.data(),
+    return header;
+}
+
+// What the screen shows of the window's outer rectangle, frame included.
+Picture grab(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    Picture picture{outer.right - outer.left, outer.bottom - outer.top, {}};
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, outer.left, outer.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFOHEADER header = headerOf(picture);
+    const std::size_t stride = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
+    picture.pixels.resize(stride * static_cast<std::size_t>(picture.height));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(picture.height), picture.pixels.data(),
               reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-    DeleteObject(picture);
+    DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    ShowWindow(window, SW_HIDE);
+    return picture;
+}
 
+// The window in front, once it is drawn: its picture, frame included, the same as one taken a
+// moment before (the window manager draws the frame in its own time). Empty if it is not so
+// within the patience.
+Picture drawnPicture(HWND window) {
+    constexpr DWORD kSettled = 200;  // ms that a drawn window's picture stays unchanged
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    Picture last;
+    DWORD lastTaken = 0;
+    Picture settled;
+    testing::processUntil([&] {
+        if (GetForegroundWindow() != window)
+            return false;
+        if (!last.pixels.empty() && GetTickCount() - lastTaken < kSettled)
+            return false;
+        Picture now = grab(window);
+        if (now.width == last.width && now.height == last.height && now.pixels == last.pixels) {
+            settled = std::move(now);
+            return true;
+        }
+        last = std::move(now);
+        lastTaken = GetTickCount();
+        return false;
+    });
+    ShowWindow(window, SW_HIDE);
+    return settled;
+}
+
+bool save(HWND window, const std::string& path) {
+    const Picture picture = drawnPicture(window);
+    if (picture.pixels.empty()) {
+        std::fprintf(stderr, "%s: the window was not in front and drawn within the patience\n",
+                     path.c_str());
+        return false;
+    }
+    const BITMAPINFOHEADER header = headerOf(picture);
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;  // "BM"
     file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size());
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + picture.pixels.size());
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    out.write(picture.pixels.data(), static_cast<std::streamsize>(picture.pixels.size()));
     return out.good();
 }
 

@@ -5,14 +5,33 @@
 # installed); it starts 32-bit programs through the 32-bit loader, which runs on these machines
 # only inside tools/lib/with-qemu-i386. The prefix is made by the 64-bit wineboot either way: it
 # fills syswow64 for the 32-bit programs too.
+#   VREL_TEST_PATIENCE_MS  how long a wait for the prefix's desktop may last (default 5000)
+#   VREL_WINEDEBUG         wine's debug channels (default: none), e.g. err+all to see its errors
 
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver64
 
+# pe_machine FILE: the machine that a Windows program is built for, from its PE header, in hex
+# (0x8664, 0x014c for i386), or "none" if FILE is not one.
+pe_machine() {
+    local header
+    header=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ')
+    [[ -n "$header" && "$(od -An -c -j"$header" -N4 "$1" 2>/dev/null | tr -d ' ')" == 'PE\0\0' ]] ||
+        { echo none; return; }
+    printf '0x%04x' "$(od -An -tu2 -j$((header + 4)) -N2 "$1" | tr -d ' ')"
+}
+
 # The settings of every wine process started here, but the prefix.
 wine_environment() {
-    export WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG=-all
+    export WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG="${VREL_WINEDEBUG:--all}"
     export WINEDLLOVERRIDES="mscoree,mshtml="  # no prompt to install .NET or Gecko
+}
+
+# The patience in whole seconds, rounded up.
+wine_patience_seconds() {
+    local ms="${VREL_TEST_PATIENCE_MS:-5000}"
+    [[ "$ms" =~ ^[1-9][0-9]*$ ]] || ms=5000
+    echo $(((ms + 999) / 1000))
 }
 
 wine_start() {
@@ -30,6 +49,39 @@ wine_start() {
         echo "wine: the prefix $WINEPREFIX could not be made" >&2
         return 1
     fi
+    [[ -z "${DISPLAY:-}" ]] || wine_hold_desktop
+}
+
+# The desktop's process (explorer) ends a second after the last program that uses the desktop,
+# and the next program that makes a window starts it again. A program that starts while it is
+# still coming up, which a loaded machine stretches past wine's own bound of a few seconds,
+# finds no display driver ("The explorer process failed to start") and can make no window for
+# the rest of its life. So the desktop is brought up once, waited for, and kept: a program that
+# uses it but makes no window (cmd waiting on a pipe that is never written) holds it until
+# wine_stop.
+wine_hold_desktop() {
+    mkfifo "$WINEPREFIX.desktop-holder"
+    sleep infinity >"$WINEPREFIX.desktop-holder" 2>/dev/null </dev/null &
+    wine_desktop_feed=$!
+    "$wine_loader" cmd /c "set /p never=" <"$WINEPREFIX.desktop-holder" >/dev/null 2>&1 &
+    # rundll32 makes a hidden window, which starts the desktop; wine says on its error channel
+    # when that window got no display driver. Asked again until it gets one. Its errors go to a
+    # file, not a pipe: the desktop's process, started by it, keeps its error output open.
+    local patience deadline problems
+    patience=$(wine_patience_seconds)
+    deadline=$((SECONDS + patience))
+    while :; do
+        WINEDEBUG=-all,err+winediag "$wine_loader" rundll32 >/dev/null 2>"$WINEPREFIX.desktop.log" \
+            </dev/null || true
+        problems=$(tr -d '\r' <"$WINEPREFIX.desktop.log" | grep 'nodrv_CreateWindow' || true)
+        [[ -n "$problems" ]] || return 0
+        if ((SECONDS >= deadline)); then
+            echo "$problems" >&2
+            echo "wine: the desktop of $WINEPREFIX did not come up within $patience s" \
+                "(VREL_TEST_PATIENCE_MS raises the patience)" >&2
+            return 1
+        fi
+    done
 }
 
 wine_run() {
@@ -39,5 +91,10 @@ wine_run() {
 wine_stop() {
     [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]] || return 0
     "$wine_server" -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX" "$WINEPREFIX.boot.log"
+    if [[ -n "${wine_desktop_feed:-}" ]]; then
+        kill "$wine_desktop_feed" 2>/dev/null || true
+        wine_desktop_feed=
+    fi
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.boot.log" "$WINEPREFIX.desktop-holder" \
+        "$WINEPREFIX.desktop.log"
 }
