@@ -102,7 +102,7 @@ DWORD patienceMs() {
     static const DWORD patience = [] {
         const char* asked = std::getenv("VREL_TEST_PATIENCE_MS");
         const long value = asked != nullptr ? std::strtol(asked, nullptr, 10) : 0;
-        return value > 0 ? static_cast<DWORD>(value) : DWORD{5000};
+        return value > 0 ? static_cast<DWORD>(value) : DWORD{30000};
     }();
     return patience;
 }

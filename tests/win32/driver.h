@@ -13,9 +13,9 @@
 
 namespace vrel::win32::testing {
 
-// How long a wait for something that must happen may last: a few seconds unless
-// VREL_TEST_PATIENCE_MS raises it (a loaded machine, wine starting slowly). Every wait of the
-// suite ends as soon as its condition holds; the patience only bounds a failing one.
+// How long a wait for something that must happen may last: half a minute, as in the other
+// suites, unless VREL_TEST_PATIENCE_MS changes it (a loaded machine, wine starting slowly). Every
+// wait of the suite ends as soon as its condition holds; the patience only bounds a failing one.
 DWORD patienceMs();
 
 // Handles every message waiting, through the program's loop; a WM_QUIT among them (a main

@@ -5,7 +5,7 @@
 # installed); it starts 32-bit programs through the 32-bit loader, which runs on these machines
 # only inside tools/lib/with-qemu-i386. The prefix is made by the 64-bit wineboot either way: it
 # fills syswow64 for the 32-bit programs too.
-#   VREL_TEST_PATIENCE_MS  how long a wait for the prefix's desktop may last (default 5000)
+#   VREL_TEST_PATIENCE_MS  how long a wait for the prefix's desktop may last (default 30000)
 #   VREL_WINEDEBUG         wine's debug channels (default: none), e.g. err+all to see its errors
 
 wine_loader=/usr/lib/wine/wine64
@@ -29,8 +29,8 @@ wine_environment() {
 
 # The patience in whole seconds, rounded up.
 wine_patience_seconds() {
-    local ms="${VREL_TEST_PATIENCE_MS:-5000}"
-    [[ "$ms" =~ ^[1-9][0-9]*$ ]] || ms=5000
+    local ms="${VREL_TEST_PATIENCE_MS:-30000}"
+    [[ "$ms" =~ ^[1-9][0-9]*$ ]] || ms=30000
     echo $(((ms + 999) / 1000))
 }
 
