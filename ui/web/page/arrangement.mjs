@@ -143,6 +143,7 @@ export function followViewport(form, surface, elements) {
     const mark = document.createElement('span');
     mark.className = 'mark';
     mark.dataset.mark = control.textColour.toLowerCase() === passingColour ? 'passes' : 'fails';
+    mark.dataset.for = control.name;
     mark.setAttribute('aria-hidden', 'true');
     mark.hidden = true;
     elements.get(control.parent).append(mark);
@@ -163,7 +164,9 @@ export function followViewport(form, surface, elements) {
     for (const control of coloured) {
       const field = elements.get(control.name);
       field.style.color = control.textColour;
-      marks.get(control.name).hidden = true;
+      const mark = marks.get(control.name);
+      mark.hidden = true;
+      mark.style.color = '';
     }
     surface.style.removeProperty('--scale');
     document.documentElement.classList.remove('narrow');
