@@ -131,7 +131,7 @@ export function legibleColour(colour, background) {
 }
 
 // Lays the main window's elements out in the arrangement that the viewport's width calls for,
-// and again whenever that changes. Returns which one is in use ('desktop' or 'narrow').
+// and again whenever that changes.
 export function followViewport(form, surface, elements) {
   const desktopWidth = coverControls(surface).width;
   const wide = window.matchMedia(`(min-width: ${desktopWidth}px)`);
@@ -149,7 +149,7 @@ export function followViewport(form, surface, elements) {
     elements.get(control.parent).append(mark);
     return [control.name, mark];
   }));
-  let current = null;
+  let narrowNow = false;
 
   const fonted = form.controls.filter((control) => control.font);
   const laidOut = (control) => control.kind !== 'label' || !control.dockedTopCentred;
@@ -206,15 +206,14 @@ export function followViewport(form, surface, elements) {
   }
 
   function arrange() {
-    current = wide.matches ? 'desktop' : 'narrow';
-    if (current === 'desktop') desktop();
-    else narrow();
+    narrowNow = !wide.matches;
+    if (narrowNow) narrow();
+    else desktop();
   }
   wide.addEventListener('change', arrange);
   // A touch screen's arrival or departure changes the narrow column's targets.
   coarse.addEventListener('change', () => {
-    if (current === 'narrow') narrow();
+    if (narrowNow) narrow();
   });
   arrange();
-  return { current: () => current };
 }
