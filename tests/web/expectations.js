@@ -47,6 +47,9 @@ const failures = table.runFailures.map((failure) => ({
 // The keyboard's order through the main window, from its first stop, and round again.
 const tabOrder = table.tabStops.map((stop) => stop.control);
 
+// The result groups, from Fire to Arcane.
+const resultGroupBoxes = table.resultGroups.map((group) => group.groupBox);
+
 const hiddenButtons = table.resultGroups.flatMap((group) => [group.runButton, group.helpButton])
   .filter((name) => name !== '');
 const schoolRunButtons = table.schoolRuns.map((run) => run.button);
@@ -96,6 +99,6 @@ const mainCaption = table.windows[0].caption;
 
 module.exports = {
   initialInputs, spellRows, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
-  hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes, schoolRunButtons, colourLegend,
-  powerHelp, boxTitle, mainCaption,
+  resultGroupBoxes, hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes,
+  schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption,
 };

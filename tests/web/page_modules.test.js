@@ -70,3 +70,27 @@ describe('pasting into a field', () => {
     }
   });
 });
+
+describe('colours in the narrow arrangement', () => {
+  it('darkens a colour just enough to read at 4.5:1 on its background, and keeps one that reads', async () => {
+    const { legibleColour, contrastRatio } = await pageModule('arrangement.mjs');
+    const cases = [
+      ['#FF0000', 'rgb(255, 255, 255)'],
+      ['#008000', 'rgb(255, 255, 255)'],
+      ['#ffff00', 'rgb(255, 255, 255)'],
+      ['#0000ff', 'rgb(240, 240, 240)'],
+    ];
+    for (const [colour, background] of cases) {
+      const shown = legibleColour(colour, background);
+      assert.ok(contrastRatio(shown, background) >= 4.5, `${colour} as ${shown}`);
+      const channels = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+      const [given, got] = [channels(colour), channels(shown)];
+      // The same hue, darker or kept, and no darker than a step more than needed.
+      assert.ok(got.every((channel, at) => channel <= given[at]), `${colour} as ${shown}`);
+      const lighter = got.map((channel, at) => Math.min(given[at], Math.round(channel * 1.02)));
+      const lighterHex = `#${lighter.map((c) => c.toString(16).padStart(2, '0')).join('')}`;
+      assert.ok(contrastRatio(colour, background) >= 4.5 ? shown === colour.toLowerCase()
+        : contrastRatio(lighterHex, background) < 4.5, `${colour} as ${shown}: darker than needed`);
+    }
+  });
+});

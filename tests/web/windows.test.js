@@ -1,10 +1,9 @@
-// The Help and About windows over the main one, and the main window on a phone.
+// The Help and About windows over the main one.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
-const { site, launch, openPage, field, focused, patience } = require('./harness');
-const { devices } = require('playwright-core');
+const { site, openPage, field, patience } = require('./harness');
 const expected = require('./expectations');
 
 const shared = site();
@@ -201,31 +200,5 @@ describe('Help and About texts', () => {
     await showWindow(page, windows[0]);
     assert.deepEqual((await drawn(page, 'Form6')).outer, small.outer);
     await page.close();
-  });
-});
-
-describe('on a phone', () => {
-  it('shows the whole main window at load in a 390-pixel viewport, and can be zoomed', async () => {
-    const mobile = await launch({ ...devices['iPhone 13'], viewport: { width: 390, height: 664 } });
-    try {
-      const { page, errors } = await openPage(mobile.context, shared.state.server.url);
-      const shown = await page.evaluate(() => {
-        const surface = document.getElementById('Vrel').getBoundingClientRect();
-        const viewport = window.visualViewport;
-        return {
-          viewport: document.querySelector('meta[name=viewport]').content,
-          fits: surface.right <= viewport.width + 0.5 && surface.bottom <= viewport.height + 0.5,
-          scale: viewport.scale,
-          innerWidth,
-        };
-      });
-      assert.equal(shown.fits, true, JSON.stringify(shown));
-      assert.ok(shown.scale < 0.6, JSON.stringify(shown));
-      assert.doesNotMatch(shown.viewport, /user-scalable\s*=\s*no|maximum-scale/);
-      assert.deepEqual(await focused(page).then((now) => now.name), 'Edit1');
-      assert.deepEqual(errors, []);
-    } finally {
-      await mobile.close();
-    }
   });
 });

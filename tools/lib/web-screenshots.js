@@ -1,11 +1,40 @@
 // Takes the web edition's screenshots for tools/web-screenshots: the main window (its menu bar
 // and controls) after "Degat" at the initial inputs, then the Help and About windows as the "?"
-// menu opens them, each as large as it is drawn.
+// menu opens them, each as large as it is drawn; then the main window on a 390-pixel touch
+// phone, in its one column: the screen at the start, the whole column after "Degat", and the
+// screen with the error box of an Intelligence that is no number.
 //   node tools/lib/web-screenshots.js SITE_FOLDER OUTPUT_FOLDER
 'use strict';
 
 const path = require('node:path');
 const { serve, launch, openPage } = require('../../tests/web/harness');
+
+// The phone's pictures at two device pixels per CSS pixel: sharp, and a tenth of a phone's three.
+async function phoneScreenshots(url, output) {
+  const phone = await launch({ viewport: { width: 390, height: 844 }, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2 });
+  try {
+    const { page } = await openPage(phone.context, url);
+    await page.evaluate(() => document.fonts.ready);
+    await page.screenshot({ path: path.join(output, 'web-phone-start.png') });
+    await page.tap('[id="Vrel.Button15"]');
+    // The whole column in one picture, the phone made as tall as the page: a full-page
+    // screenshot would drop the touch screen, and the column's rows with it.
+    const height = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewportSize({ width: 390, height });
+    await page.screenshot({ path: path.join(output, 'web-phone-results.png') });
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.tap('[id="Vrel.Edit1"]');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('abc');
+    await page.tap('[id="Vrel.Button15"]');
+    await page.waitForSelector('dialog.box[open]');
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.screenshot({ path: path.join(output, 'web-phone-error.png') });
+  } finally {
+    await phone.close();
+  }
+}
 
 async function main() {
   const [site, output] = process.argv.slice(2);
@@ -37,6 +66,7 @@ async function main() {
       await page.keyboard.press('Escape');
       await window_.waitFor({ state: 'detached' });
     }
+    await phoneScreenshots(server.url, output);
   } finally {
     await browser.close();
     await server.close();

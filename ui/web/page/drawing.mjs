@@ -5,17 +5,18 @@ function fontFamily(font) {
   return font.families.map((family) => `"${family}"`).join(', ') + ', sans-serif';
 }
 
-function applyFont(element, font) {
+// scale: CSS pixels per form pixel, across and down; the text follows the across scale.
+export function applyFont(element, font, scale = 1) {
   element.style.fontFamily = fontFamily(font);
-  element.style.fontSize = `${font.pixelHeight}px`;
+  element.style.fontSize = `${font.pixelHeight * scale}px`;
 }
 
-function place(element, rect, withSize) {
-  element.style.left = `${rect.left}px`;
-  element.style.top = `${rect.top}px`;
+export function place(element, rect, withSize, { across = 1, down = 1 } = {}) {
+  element.style.left = `${rect.left * across}px`;
+  element.style.top = `${rect.top * down}px`;
   if (withSize) {
-    element.style.width = `${rect.width}px`;
-    element.style.height = `${rect.height}px`;
+    element.style.width = `${rect.width * across}px`;
+    element.style.height = `${rect.height * down}px`;
   }
 }
 
@@ -50,6 +51,10 @@ function createControl(control, fieldMaxLength) {
       field.spellcheck = false;
       field.autocomplete = 'off';
       field.setAttribute('autocapitalize', 'off');
+      field.setAttribute('autocorrect', 'off');
+      // A number may be typed with a sign, in hexadecimal after "$" or "x": only a keyboard of
+      // letters has them all.
+      field.inputMode = 'text';
       return field;
     }
     case 'button':
@@ -104,6 +109,7 @@ export function drawForm(form, surface, fieldMaxLength) {
 }
 
 // The surface covers every control: labels are as large as their text, known once drawn.
+// Returns the size it takes.
 export function coverControls(surface) {
   let right = 0;
   let bottom = 0;
@@ -113,6 +119,7 @@ export function coverControls(surface) {
   }
   surface.style.width = `${right}px`;
   surface.style.height = `${bottom}px`;
+  return { width: right, height: bottom };
 }
 
 // The title bar of a box or window; its caption, with the given id, labels the dialog.

@@ -2,9 +2,10 @@
 // them, every text it shows among them, and runs the main window's handlers in Thaumix.wasm.
 // Everything shown as a box or a window is the page's own, modal through <dialog>.
 
+import { followViewport } from './arrangement.mjs';
 import { showBox } from './boxes.mjs';
 import { startCore } from './core_bridge.mjs';
-import { coverControls, drawForm } from './drawing.mjs';
+import { drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { createStaticWindow } from './static_windows.mjs';
@@ -46,17 +47,11 @@ function endProgram(title, texts) {
   document.body.append(notice);
 }
 
-function widenViewportTo(width) {
-  const viewport = document.querySelector('meta[name="viewport"]');
-  if (viewport) viewport.content = `width=${width}`;
-}
-
 async function start() {
   const { forms, core: coreBytes } = await loadAssets();
   const { texts, fieldMaxLength } = forms;
   const [mainForm, ...staticForms] = forms.forms;
   document.title = mainForm.caption;
-  widenViewportTo(mainForm.outer.width);
 
   const surface = document.createElement('div');
   surface.id = mainForm.name;
@@ -68,7 +63,7 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(menuBar.element, surface);
-  coverControls(surface);
+  followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
 
   const fieldAt = (index) => {

@@ -1,6 +1,7 @@
 // The page's own tooltip: shown once the mouse has rested wakeUpMs over a control that has one,
 // hidden after shownMs; while one shows, moving onto another control that has one shows its
-// tooltip at once.
+// tooltip at once. A touch screen has no hover: a tap on the control shows it at once, below
+// the control, for as long.
 export function installTooltips(timing) {
   const tip = document.createElement('div');
   tip.className = 'tooltip';
@@ -38,6 +39,7 @@ export function installTooltips(timing) {
   };
 
   document.addEventListener('pointermove', (event) => {
+    if (event.pointerType === 'touch') return;
     pointer = { x: event.clientX, y: event.clientY };
     const target = event.target instanceof Element
       ? event.target.closest('[data-tooltip]') : null;
@@ -52,7 +54,17 @@ export function installTooltips(timing) {
       waking = setTimeout(() => show(target), timing.wakeUpMs);
     }
   });
-  document.addEventListener('pointerleave', () => {
+  document.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'touch' || !(event.target instanceof Element)) return;
+    const target = event.target.closest('[data-tooltip]');
+    if (target === null) return;
+    const box = target.getBoundingClientRect();
+    pointer = { x: box.left, y: box.bottom - 18 };
+    show(target);
+  });
+  // A finger leaves the page each time it is lifted.
+  document.addEventListener('pointerleave', (event) => {
+    if (event.pointerType === 'touch') return;
     over = null;
     hide();
   });
