@@ -160,6 +160,13 @@ void writeMainWindow(JsonWriter& json) {
                    row.key("name").value(field.name);
                    row.key("description").value(field.description);
                });
+    writeTable(json, "accessibleButtons", kAccessibleButtons,
+               [](JsonWriter& row, const AccessibleButton& button) {
+                   row.key("button").value(button.button);
+                   row.key("text").value(button.text);
+                   row.key("name").value(button.name);
+               });
+    json.key("menuBarName").value(kMenuBarName);
 }
 
 void writeStaticWindowsAndMenu(JsonWriter& json) {
