@@ -173,6 +173,7 @@ void writeStaticWindowsAndMenu(JsonWriter& json) {
     writeTable(json, "helpWindowControls", kHelpWindowControls, writeControlRow);
     writeTable(json, "aboutWindowControls", kAboutWindowControls, writeControlRow);
     json.key("menuBar").value(kMenuBar);
+    json.key("pageDescription").value(kPageDescription);
     writeTable(json, "menuItems", kMenuItems, [](JsonWriter& row, const MenuItemRow& item) {
         row.key("menu").value(item.menu);
         row.key("menuCaption").value(item.menuCaption);
