@@ -26,7 +26,6 @@ struct Place {
 
 // The statistics, listed in Tab order.
 constexpr std::string_view kStatsGroup = "GroupBox1";
-constexpr std::string_view kStatsCaption = "Stats";
 constexpr std::array<Place, 6> kStatsControls{{
     {kIntelligenceField, ControlKind::EditableField, {80, 16, 40, 21}, "", Click::None, "Edit6"},
     {kWisdomField, ControlKind::EditableField, {80, 40, 40, 21}, "", Click::None, "Edit7"},
@@ -38,7 +37,6 @@ constexpr std::array<Place, 6> kStatsControls{{
 
 // Columns of the power group: school, power ("Vous"), resistance ("Ennemi").
 constexpr std::string_view kPowerGroup = "GroupBox2";
-constexpr std::string_view kPowerCaption = "Puissance/Resistance";
 constexpr std::string_view kPowerHelpButton = "Button1";
 constexpr int kSchoolColumnLeft = 4, kSchoolColumnWidth = 45;
 constexpr int kPowerColumnLeft = 49, kPowerColumnWidth = 32;
@@ -221,11 +219,15 @@ class Builder {
         return form_.controls.emplace_back(control);
     }
 
-    // A read-only heading of group's grid, named by the group and its own text.
-    Control& heading(std::string_view group, std::string_view groupCaption, std::string_view name,
-                     Rect rect, std::string_view text) {
+    // A read-only heading of group's grid, named by the group's caption and its own text.
+    Control& heading(std::string_view group, std::string_view name, Rect rect,
+                     std::string_view text) {
+        const Control* container = find(form_, group);
+        if (container == nullptr)
+            throw std::logic_error("a heading is placed before its group");
+        const std::string_view caption = container->text;
         Control& control = add(group, name, ControlKind::ReadOnlyField, rect, text);
-        control.accessibleName = cellName(groupCaption, text);
+        control.accessibleName = cellName(caption, text);
         return control;
     }
 
@@ -237,12 +239,10 @@ class Builder {
         return control;
     }
 
-    // table: the places of place's container, where its naming heading is found; groupCaption:
-    // the container's caption, which names its headings.
-    void place(std::string_view parent, const Place& place, std::span<const Place> table = {},
-               std::string_view groupCaption = {}) {
+    // table: the places of place's container, where its naming heading is found.
+    void place(std::string_view parent, const Place& place, std::span<const Place> table = {}) {
         if (place.kind == ControlKind::ReadOnlyField) {
-            heading(parent, groupCaption, place.name, place.rect, place.text);
+            heading(parent, place.name, place.rect, place.text);
             return;
         }
         if (place.kind != ControlKind::EditableField) {
@@ -261,9 +261,8 @@ class Builder {
     }
 
     void statsGroup() {
-        add({}, kStatsGroup, ControlKind::Group, {8, 0, 129, 93}, kStatsCaption);
-        for (const Place& control : kStatsControls)
-            place(kStatsGroup, control, kStatsControls, kStatsCaption);
+        add({}, kStatsGroup, ControlKind::Group, {8, 0, 129, 93}, "Stats");
+        for (const Place& control : kStatsControls) place(kStatsGroup, control, kStatsControls);
         std::array<std::string_view, kStatsControls.size()> order;
         std::transform(kStatsControls.begin(), kStatsControls.end(), order.begin(),
                        [](const Place& control) { return control.name; });
@@ -271,12 +270,11 @@ class Builder {
     }
 
     void powerGroup() {
-        add({}, kPowerGroup, ControlKind::Group, {8, 95, 129, 186}, kPowerCaption);
-        for (const Place& control : kPowerHeadings)
-            place(kPowerGroup, control, kPowerHeadings, kPowerCaption);
+        add({}, kPowerGroup, ControlKind::Group, {8, 95, 129, 186}, "Puissance/Resistance");
+        for (const Place& control : kPowerHeadings) place(kPowerGroup, control, kPowerHeadings);
         for (const PowerRow& row : kPowerRows) {
             const SchoolInfo& info = schoolInfo(row.school);
-            heading(kPowerGroup, kPowerCaption, row.schoolField,
+            heading(kPowerGroup, row.schoolField,
                     {kSchoolColumnLeft, row.top, kSchoolColumnWidth, kRowHeight}, info.rowLabel);
             // Named by the school's full name: the row label abbreviates Necromancie.
             add(kPowerGroup, info.powerField, ControlKind::EditableField,
@@ -292,8 +290,7 @@ class Builder {
     }
 
     void resultGroup(const ResultGroupPlace& group) {
-        const std::string_view caption = schoolInfo(group.school).groupCaption;
-        add({}, group.name, ControlKind::Group, group.rect, caption);
+        add({}, group.name, ControlKind::Group, group.rect, schoolInfo(group.school).groupCaption);
         if (!group.runButton.empty()) {
             button(group.name, group.runButton, ControlKind::HiddenButton, kRunButtonRect, "Degat",
                    Click::SchoolRun)
@@ -301,8 +298,8 @@ class Builder {
         }
         button(group.name, group.helpButton, ControlKind::HiddenButton, kHelpButtonRect, "Aide",
                Click::ColourLegend);
-        heading(group.name, caption, group.minimumHeading, kMinimumHeadingRect, kMinimumHeading);
-        heading(group.name, caption, group.maximumHeading, kMaximumHeadingRect, kMaximumHeading);
+        heading(group.name, group.minimumHeading, kMinimumHeadingRect, kMinimumHeading);
+        heading(group.name, group.maximumHeading, kMaximumHeadingRect, kMaximumHeading);
         for (const Spell& spell : spellsOf(group.school)) {
             const int top = kFirstSpellTop + kRowHeight * (spell.row - 1);
             Control& name = add(group.name, spell.nameField, ControlKind::ReadOnlyField,
