@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/win32/accessible_field.h"
+#include "ui/win32/accessible_control.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {

@@ -1,4 +1,4 @@
-#include "ui/win32/accessible_field.h"
+#include "ui/win32/accessible_control.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
