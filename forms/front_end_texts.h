@@ -1,8 +1,8 @@
 #pragma once
 
 // The texts that the front ends show around the forms, in French: their boxes' button, the names
-// that a screen reader gives the page's own icon and close box, the page's notices and its own
-// failures. A text with a {name} in it is a pattern, which withPlaceholder fills.
+// that a screen reader gives the page's own icon and close box, the page's description, notices
+// and its own failures. A text with a {name} in it is a pattern, which withPlaceholder fills.
 
 #include <string>
 #include <string_view>
@@ -22,6 +22,10 @@ inline constexpr std::string_view kProgramEnded = "{title} est fermé.";
 inline constexpr std::string_view kProgramEndedExplanation =
     "Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ou rechargez la page "
     "pour relancer le programme.";
+// What a page says of itself to a search engine or a shared link.
+inline constexpr std::string_view kPageDescription =
+    "Calculez les dégâts minimum et maximum des sorts de chaque école de magie à partir de "
+    "l'intelligence, de la sagesse et du niveau du personnage.";
 // What a page says when the program could not start, {reason} being what went wrong.
 inline constexpr std::string_view kStartUpFailed = "Vrel Thaumix n'a pas pu démarrer : {reason}";
 

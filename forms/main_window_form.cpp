@@ -160,12 +160,29 @@ std::string_view initialText(std::string_view field) {
     throw std::out_of_range("no input field named " + std::string(field));
 }
 
-// The name of the field at a row and a column, for assistive technology.
+// The name of the field at a row and a column, for assistive technology; a heading's "row" is
+// its group, whose caption tells apart the headings that every group repeats.
 std::string cellName(std::string_view row, std::string_view column) {
     std::string name(row);
-    name += ' ';
+    name += ", ";
     name += column;
     return name;
+}
+
+// A button is named by what its click shows, after its visible text: the two "Aide" buttons
+// show different messages.
+std::string_view buttonName(Click click, std::string_view text) {
+    switch (click) {
+        case Click::ColourLegend:
+            return kColourLegendButtonName;
+        case Click::PowerHelp:
+            return kPowerHelpButtonName;
+        case Click::None:
+        case Click::AllSchoolsRun:
+        case Click::SchoolRun:
+            break;
+    }
+    return text;
 }
 
 std::string spellNameDescription(const Spell& spell) {
@@ -202,19 +219,44 @@ class Builder {
         return form_.controls.emplace_back(control);
     }
 
+    // A read-only heading of group's grid, named by the group's caption and its own text.
+    Control& heading(std::string_view group, std::string_view name, Rect rect,
+                     std::string_view text) {
+        const Control* container = find(form_, group);
+        if (container == nullptr)
+            throw std::logic_error("a heading is placed before its group");
+        const std::string_view caption = container->text;
+        Control& control = add(group, name, ControlKind::ReadOnlyField, rect, text);
+        control.accessibleName = cellName(caption, text);
+        return control;
+    }
+
+    Control& button(std::string_view parent, std::string_view name, ControlKind kind, Rect rect,
+                    std::string_view text, Click click) {
+        Control& control = add(parent, name, kind, rect, text);
+        control.click = click;
+        control.accessibleName = buttonName(click, text);
+        return control;
+    }
+
     // table: the places of place's container, where its naming heading is found.
     void place(std::string_view parent, const Place& place, std::span<const Place> table = {}) {
-        Control& control =
-            add(parent, place.name, place.kind, place.rect,
-                place.kind == ControlKind::EditableField ? initialText(place.name) : place.text);
-        control.click = place.click;
+        if (place.kind == ControlKind::ReadOnlyField) {
+            heading(parent, place.name, place.rect, place.text);
+            return;
+        }
+        if (place.kind != ControlKind::EditableField) {
+            button(parent, place.name, place.kind, place.rect, place.text, place.click);
+            return;
+        }
+        Control& control = add(parent, place.name, place.kind, place.rect, initialText(place.name));
         if (!place.namedBy.empty()) {
-            const auto heading = std::find_if(table.begin(), table.end(), [&](const Place& p) {
+            const auto naming = std::find_if(table.begin(), table.end(), [&](const Place& p) {
                 return p.name == place.namedBy;
             });
-            if (heading == table.end())
+            if (naming == table.end())
                 throw std::logic_error("a field is named by a heading of another table");
-            control.accessibleName = heading->text;
+            control.accessibleName = naming->text;
         }
     }
 
@@ -232,8 +274,8 @@ class Builder {
         for (const Place& control : kPowerHeadings) place(kPowerGroup, control, kPowerHeadings);
         for (const PowerRow& row : kPowerRows) {
             const SchoolInfo& info = schoolInfo(row.school);
-            add(kPowerGroup, row.schoolField, ControlKind::ReadOnlyField,
-                {kSchoolColumnLeft, row.top, kSchoolColumnWidth, kRowHeight}, info.rowLabel);
+            heading(kPowerGroup, row.schoolField,
+                    {kSchoolColumnLeft, row.top, kSchoolColumnWidth, kRowHeight}, info.rowLabel);
             // Named by the school's full name: the row label abbreviates Necromancie.
             add(kPowerGroup, info.powerField, ControlKind::EditableField,
                 {kPowerColumnLeft, row.top, kPowerColumnWidth, kRowHeight},
@@ -250,17 +292,14 @@ class Builder {
     void resultGroup(const ResultGroupPlace& group) {
         add({}, group.name, ControlKind::Group, group.rect, schoolInfo(group.school).groupCaption);
         if (!group.runButton.empty()) {
-            Control& run = add(group.name, group.runButton, ControlKind::HiddenButton,
-                               kRunButtonRect, "Degat");
-            run.click = Click::SchoolRun;
-            run.school = group.school;
+            button(group.name, group.runButton, ControlKind::HiddenButton, kRunButtonRect, "Degat",
+                   Click::SchoolRun)
+                .school = group.school;
         }
-        add(group.name, group.helpButton, ControlKind::HiddenButton, kHelpButtonRect, "Aide")
-            .click = Click::ColourLegend;
-        add(group.name, group.minimumHeading, ControlKind::ReadOnlyField, kMinimumHeadingRect,
-            kMinimumHeading);
-        add(group.name, group.maximumHeading, ControlKind::ReadOnlyField, kMaximumHeadingRect,
-            kMaximumHeading);
+        button(group.name, group.helpButton, ControlKind::HiddenButton, kHelpButtonRect, "Aide",
+               Click::ColourLegend);
+        heading(group.name, group.minimumHeading, kMinimumHeadingRect, kMinimumHeading);
+        heading(group.name, group.maximumHeading, kMaximumHeadingRect, kMaximumHeading);
         for (const Spell& spell : spellsOf(group.school)) {
             const int top = kFirstSpellTop + kRowHeight * (spell.row - 1);
             Control& name = add(group.name, spell.nameField, ControlKind::ReadOnlyField,

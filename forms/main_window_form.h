@@ -23,6 +23,12 @@ std::string_view runButtonOf(School school);
 inline constexpr std::string_view kPassesArmourClass = "passe la CA";
 inline constexpr std::string_view kArmourClassReduces = "ne passe pas la CA";
 
+// The accessible names of the buttons that show the two help messages, whose visible text is
+// "Aide" for both: each starts with that text, so that a user who says what is shown finds it.
+inline constexpr std::string_view kColourLegendButtonName = "Aide sur les couleurs des sorts";
+inline constexpr std::string_view kPowerHelpButtonName =
+    "Aide sur les puissances et les résistances";
+
 // The texts of the two help messages (Click::ColourLegend, Click::PowerHelp).
 inline constexpr std::string_view kColourLegend =
     "Les sorts en rouge passe la CA , les sorts en vert ne passe pas la CA.";

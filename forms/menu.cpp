@@ -51,7 +51,7 @@ std::vector<std::string> keyedCaptions(std::span<const Place> places) {
 }
 
 MenuBar buildMainMenuBar() {
-    MenuBar bar{"MainMenu1", {}};
+    MenuBar bar{"MainMenu1", "Menu principal", {}};
     const std::vector<std::string> menuCaptions = keyedCaptions<MenuPlace>(kMenus);
     for (std::size_t m = 0; m < kMenus.size(); ++m) {
         Menu& menu = bar.menus.emplace_back(Menu{kMenus[m].name, menuCaptions[m], {}});

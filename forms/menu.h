@@ -44,6 +44,7 @@ struct Menu {
 
 struct MenuBar {
     std::string_view name;
+    std::string_view accessibleName;  // what assistive technology announces the bar as
     std::vector<Menu> menus;
 };
 

@@ -79,15 +79,18 @@ TEST(FormsTest, EveryRunFieldExistsOnceAndOfItsKind) {
     }
 }
 
-// A screen reader tells every control apart without its group's caption: headings, groups,
-// buttons and labels by their text, the fields as the user hears them, the parchment not at all.
+// A screen reader tells every control apart without its group's caption: groups and labels by
+// their text, buttons by what they show after their visible text, the fields as the user hears
+// them, no two alike, the parchment not at all.
 TEST(FormsTest, AccessibleNamesAreTheOnesUsersHear) {
     for (const Form* form : allForms()) {
         for (const Control& control : form->controls) {
             if (control.kind == ControlKind::Tile) {
                 EXPECT_EQ(control.accessibleName, "") << control.name;
-            } else if (!isField(control.kind)) {
+            } else if (control.kind == ControlKind::Group || control.kind == ControlKind::Label) {
                 EXPECT_EQ(control.accessibleName, control.text) << control.name;
+            } else if (!isField(control.kind)) {
+                EXPECT_TRUE(control.accessibleName.starts_with(control.text)) << control.name;
             }
         }
     }
@@ -99,15 +102,34 @@ TEST(FormsTest, AccessibleNamesAreTheOnesUsersHear) {
         EXPECT_EQ(control.accessibleDescription, field.description) << field.field;
         heard.insert(field.field);
     }
-    std::set<std::string> valueNames;
+    // Every field and visible button is heard by a name of its own, and none by the caption of
+    // its group alone.
+    std::map<std::string, std::string_view> shown;
     for (const Control& control : form.controls) {
-        if (!isField(control.kind))
-            continue;
-        EXPECT_TRUE(heard.contains(control.name)) << control.name;
-        if (control.kind == ControlKind::EditableField || control.text == "0") {
-            EXPECT_TRUE(valueNames.insert(control.accessibleName).second) << control.name;
+        if (isField(control.kind)) {
+            EXPECT_TRUE(heard.contains(control.name)) << control.name;
+        }
+        if (isField(control.kind) || control.kind == ControlKind::Button) {
+            const auto [named, isNew] = shown.emplace(control.accessibleName, control.name);
+            EXPECT_TRUE(isNew) << control.name << " is named as " << named->second;
+            if (!control.parent.empty()) {
+                EXPECT_NE(control.accessibleName, at(form, control.parent).text) << control.name;
+            }
         }
     }
+    for (const expectations::AccessibleButton& button : expectations::kAccessibleButtons) {
+        const Control& control = at(form, button.button);
+        EXPECT_EQ(control.kind, ControlKind::Button) << button.button;
+        EXPECT_EQ(control.text, button.text) << button.button;
+        EXPECT_EQ(control.accessibleName, button.name) << button.button;
+    }
+    // The hidden buttons that a visible one stands for are named as it is.
+    for (const Control& control : form.controls) {
+        if (control.kind == ControlKind::HiddenButton && control.click == Click::ColourLegend) {
+            EXPECT_EQ(control.accessibleName, at(form, "Button14").accessibleName) << control.name;
+        }
+    }
+    EXPECT_EQ(mainMenuBar().accessibleName, expectations::kMenuBarName);
     // The words of the description are the colour legend's own.
     EXPECT_NE(kColourLegend.find(kPassesArmourClass), std::string_view::npos);
     EXPECT_NE(kColourLegend.find(kArmourClassReduces), std::string_view::npos);

@@ -179,6 +179,10 @@ struct MenuItemRow {
 };
 
 inline constexpr std::string_view kMenuBar = "MainMenu1";
+// What the web page says of itself to a search engine or a shared link.
+inline constexpr std::string_view kPageDescription =
+    "Calculez les dégâts minimum et maximum des sorts de chaque école de magie à partir de "
+    "l'intelligence, de la sagesse et du niveau du personnage.";
 inline constexpr std::array<MenuItemRow, 3> kMenuItems{{
     {"Fichier1", "&Fichier", "Quitter1", "&Quitter", ""},
     {"N1", "?", "CopyRight1", "&Aide", "Form6"},

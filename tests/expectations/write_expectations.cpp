@@ -160,12 +160,20 @@ void writeMainWindow(JsonWriter& json) {
                    row.key("name").value(field.name);
                    row.key("description").value(field.description);
                });
+    writeTable(json, "accessibleButtons", kAccessibleButtons,
+               [](JsonWriter& row, const AccessibleButton& button) {
+                   row.key("button").value(button.button);
+                   row.key("text").value(button.text);
+                   row.key("name").value(button.name);
+               });
+    json.key("menuBarName").value(kMenuBarName);
 }
 
 void writeStaticWindowsAndMenu(JsonWriter& json) {
     writeTable(json, "helpWindowControls", kHelpWindowControls, writeControlRow);
     writeTable(json, "aboutWindowControls", kAboutWindowControls, writeControlRow);
     json.key("menuBar").value(kMenuBar);
+    json.key("pageDescription").value(kPageDescription);
     writeTable(json, "menuItems", kMenuItems, [](JsonWriter& row, const MenuItemRow& item) {
         row.key("menu").value(item.menu);
         row.key("menuCaption").value(item.menuCaption);

@@ -51,20 +51,20 @@ def shown_application(name, window):
     return None
 
 
-def fields_of(node):
+def descendants_of(node, role):
     for child in node:
         if child is None:
             continue
-        if child.getRoleName() == "text":
+        if child.getRoleName() == role:
             yield child
-        yield from fields_of(child)
+        yield from descendants_of(child, role)
 
 
 def main():
     pid, patience_ms = int(sys.argv[1]), int(sys.argv[2])
     application = wait_for("the window \"Vrel Thaumix\" of Thaumix on the accessibility bus",
                            lambda: shown_application("Thaumix", "Vrel Thaumix"), pid, patience_ms)
-    fields = list(fields_of(application))
+    fields = list(descendants_of(application, "text"))
     state_faults = []
     editable = []
     for field in fields:
@@ -78,15 +78,28 @@ def main():
     by_name = {}
     for field in fields:
         by_name.setdefault(field.name, []).append(field)
+    buttons = {button.name: button.getState().getStates()
+               for button in descendants_of(application, "push button")}
+    showing_buttons = sorted(name for name, states in buttons.items()
+                             if pyatspi.STATE_SHOWING in states)
+    menu_bars = [bar.name for bar in descendants_of(application, "menu bar")]
     expectations = [
         (len(fields), 145, "fields"),
         (len(editable), 15, "editable fields"),
-        (len(set(editable)), 15, "distinct names of editable fields"),
-        # Only the Fire row heading is called "Feu", not the 32 fields of its group.
-        (len(by_name.get("Feu", [])), 1, "fields named Feu"),
+        (len(by_name), 145, "distinct names of fields"),
+        # No field is called by its group's caption, and each group's headings by its own.
+        (len(by_name.get("Feu", [])), 0, "fields named Feu"),
         (len(by_name.get("Stats", [])), 0, "fields named Stats"),
-        (len(by_name.get("Fire dart Degat min", [])), 1, "fields named Fire dart Degat min"),
-        ("Feu Vous" in editable, True, "an editable field named Feu Vous"),
+        (len(by_name.get("Feu, Degat min", [])), 1, "fields named Feu, Degat min"),
+        (len(by_name.get("Eau, Degat min", [])), 1, "fields named Eau, Degat min"),
+        (len(by_name.get("Stats, Intelligence", [])), 1, "fields named Stats, Intelligence"),
+        ("Intelligence" in editable, True, "an editable field named Intelligence"),
+        (len(by_name.get("Fire dart, Degat min", [])), 1, "fields named Fire dart, Degat min"),
+        ("Feu, Vous" in editable, True, "an editable field named Feu, Vous"),
+        (showing_buttons, ["Aide sur les couleurs des sorts",
+                           "Aide sur les puissances et les résistances", "Degat"],
+         "the names of the buttons shown"),
+        (menu_bars, ["Menu principal"], "the names of the menu bars"),
         ([f.description for f in by_name.get("Fire dart", [])], ["Dard de feu, ne passe pas la CA"],
          "the description of Fire dart"),
         ([f.description for f in by_name.get("Flare", [])], ["Flamme, passe la CA"],

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <set>
 
@@ -43,22 +45,30 @@ void MainWindowAccessibilityTest::accessibleNamesSayWhatEachFieldIs() {
         QCOMPARE(accessible(named).text(QAccessible::Description), toQString(field.description));
     }
 
-    // No field is known by its group's caption alone, and no two values share a name.
-    std::set<QString> valueNames;
+    // No field is known by its group's caption alone, and no two fields or visible buttons
+    // share a name.
+    std::set<QString> names;
     for (QLineEdit* field : program_->vrel.findChildren<QLineEdit*>()) {
         const QString name = accessible(*field).text(QAccessible::Name);
         const auto* group = qobject_cast<QGroupBox*>(field->parentWidget());
         QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
-        if (name == group->title())
-            QCOMPARE(field->text(), name);  // a heading such as "Feu" says its own text
-        if (!field->isReadOnly() || field->text() == QStringLiteral("0"))
-            QVERIFY2(valueNames.insert(name).second, qPrintable(name));
+        QVERIFY2(name != group->title(), qPrintable(field->objectName()));
+        QVERIFY2(names.insert(name).second, qPrintable(name));
     }
-    QCOMPARE(valueNames.size(),
-             expectations::kInputRows.size() + expectations::allResultFields().size());
+    QCOMPARE(names.size(), expectations::kAccessibleFields.size());
+    for (const expectations::AccessibleButton& button : expectations::kAccessibleButtons) {
+        auto* push = program_->vrel.findChild<QPushButton*>(toQString(button.button));
+        QVERIFY2(push != nullptr, button.button.data());
+        QCOMPARE(push->text(), toQString(button.text));
+        const QString name = accessible(*push).text(QAccessible::Name);
+        QCOMPARE(name, toQString(button.name));
+        QVERIFY2(names.insert(name).second, qPrintable(name));
+    }
     QCOMPARE(accessible(*program_->vrel.findChild<QGroupBox*>(QStringLiteral("GroupBox2")))
                  .text(QAccessible::Name),
              QStringLiteral("Puissance/Resistance"));
+    QCOMPARE(accessible(*program_->vrel.menuBar()).text(QAccessible::Name),
+             toQString(expectations::kMenuBarName));
 }
 
 void MainWindowAccessibilityTest::readOnlyFieldsAreReadOnlyForAssistiveTechnology() {

@@ -107,6 +107,7 @@ describe('the core of the page', () => {
       programEndedExplanation: 'Le navigateur ne laisse pas une page fermer son onglet : fermez-le, ' +
         'ou rechargez la page pour relancer le programme.',
       startUpFailed: "Vrel Thaumix n'a pas pu démarrer : {reason}",
+      description: expected.pageDescription,
     });
     assert.equal(forms.fieldMaxLength, 32767);
   });

@@ -93,6 +93,13 @@ const messageOf = (button) => table.helpButtons.find((row) => row.button === but
 const colourLegend = messageOf('Button14');
 const powerHelp = messageOf('Button1');
 
+// What a screen reader hears: each field's name and description, each visible button's name
+// beside its text, the menu bar's name.
+const accessibleFields = table.accessibleFields;
+const accessibleButtons = table.accessibleButtons;
+const menuBarName = table.menuBarName;
+const pageDescription = table.pageDescription;
+
 // The title of the boxes: the title rule's, for the page's program Thaumix.wasm.
 const boxTitle = 'Thaumix';
 const mainCaption = table.windows[0].caption;
@@ -100,5 +107,6 @@ const mainCaption = table.windows[0].caption;
 module.exports = {
   initialInputs, spellRows, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
   resultGroupBoxes, hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes,
-  schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption,
+  schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption, accessibleFields,
+  accessibleButtons, menuBarName, pageDescription,
 };

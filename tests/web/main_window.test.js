@@ -545,32 +545,47 @@ describe('accessibility', () => {
     }));
   }
 
-  it('names every field by its row and column, describes the names, marks read-only ones', async () => {
+  it('names every field and button apart, describes the spell names, marks read-only ones', async () => {
     const { page } = await open();
     const tree = await accessibilityTree(page);
-    // Each name with the read-only flags of the fields that have it: a heading and the value
-    // of its row may share one ("Intelligence"), two values never do.
-    const textboxes = new Map();
-    for (const node of tree.filter((n) => n.role === 'textbox')) {
-      textboxes.set(node.name, [...(textboxes.get(node.name) || []), node]);
+    const textboxes = tree.filter((node) => node.role === 'textbox');
+    const heard = (nodes) => nodes.map((node) => [node.name, node.description]).sort();
+    assert.deepEqual(heard(textboxes),
+      heard(expected.accessibleFields.map((field) => ({ name: field.name, description: field.description }))));
+    // Read-only are the headings, spell names and results: all but the inputs.
+    const inputNames = new Set(expected.accessibleFields
+      .filter((field) => field.field in expected.initialInputs).map((field) => field.name));
+    assert.equal(inputNames.size, Object.keys(expected.initialInputs).length);
+    for (const node of textboxes) assert.equal(node.readonly, !inputNames.has(node.name), node.name);
+    const buttons = tree.filter((node) => node.role === 'button').map((node) => node.name).sort();
+    assert.deepEqual(buttons, expected.accessibleButtons.map((button) => button.name).sort());
+    for (const button of expected.accessibleButtons) {
+      assert.equal(await field(page, button.button).textContent(), button.text, button.button);
     }
-    const flags = (name) => (textboxes.get(name) || []).map((node) => node.readonly).sort();
-    for (const [name, readonly] of [['Intelligence', [false, true]], ['Sagesse', [false, true]],
-      ['Level', [false, true]], ['Feu Vous', [false]], ['Necromancie Ennemi', [false]],
-      ['Vous', [true]], ['Necro', [true]], ['Degat max', Array(7).fill(true)]]) {
-      assert.deepEqual(flags(name), readonly, name);
-    }
-    for (const row of expected.spellRows) {
-      assert.deepEqual(flags(row.name), [true], row.name);
-      assert.equal(textboxes.get(row.name)[0].description,
-        `${row.tooltip}, ${row.red ? 'passe la CA' : 'ne passe pas la CA'}`);
-      for (const column of ['Degat min', 'Degat max']) {
-        assert.deepEqual(flags(`${row.name} ${column}`), [true], `${row.name} ${column}`);
-      }
-    }
+    const menuBars = tree.filter((node) => node.role === 'menubar').map((node) => node.name);
+    assert.deepEqual(menuBars, [expected.menuBarName]);
+    await page.close();
+  });
+
+  it('has one main landmark headed by the caption, and groups named once by their captions', async () => {
+    const { page } = await open();
+    const tree = await accessibilityTree(page);
+    assert.deepEqual(tree.filter((node) => node.role === 'main').map((node) => node.name), ['']);
+    assert.deepEqual(tree.filter((node) => node.role === 'heading').map((node) => node.name),
+      [expected.mainCaption]);
+    assert.equal(await page.locator('h1').evaluate((heading) => heading.closest('main') !== null), true);
     const groups = tree.filter((node) => node.role === 'group').map((node) => node.name);
-    assert.deepEqual(groups, ['Stats', 'Puissance/Resistance', 'Feu', 'Eau', 'Air', 'Lumiere',
-      'Terre', 'Necromancie', 'Arcane']);
+    const captions = ['Stats', 'Puissance/Resistance', 'Feu', 'Eau', 'Air', 'Lumiere', 'Terre',
+      'Necromancie', 'Arcane'];
+    assert.deepEqual(groups, captions);
+    // The caption is the group's name, not also a text inside it (where no field shows it).
+    const texts = tree.filter((node) => node.role === 'StaticText').map((node) => node.name);
+    const shown = await page.evaluate(() => [...document.querySelectorAll('input')].map((i) => i.value));
+    const onlyCaptions = captions.filter((caption) => !shown.includes(caption));
+    assert.deepEqual(onlyCaptions, ['Stats', 'Puissance/Resistance', 'Necromancie', 'Arcane']);
+    for (const caption of onlyCaptions) assert.ok(!texts.includes(caption), caption);
+    assert.equal(await page.locator('meta[name="description"]').getAttribute('content'),
+      expected.pageDescription);
     await page.close();
   });
 
@@ -580,6 +595,15 @@ describe('accessibility', () => {
     await waitForBox(page);
     const box = (await accessibilityTree(page)).find((node) => node.role === 'dialog');
     assert.deepEqual([box.name, box.description], [expected.boxTitle, expected.colourLegend]);
+    await pressAndWaitClosed(page, 'Enter');
+    // An error box asks for an answer: an alert dialog, named and described as the others.
+    const failure = expected.failures[0];
+    await setInputs(page, failure.inputs);
+    await field(page, 'Button15').click();
+    await waitForBox(page);
+    const roles = (await accessibilityTree(page)).filter((node) => /dialog/.test(node.role));
+    assert.deepEqual(roles.map((node) => [node.role, node.name, node.description]),
+      [['alertdialog', expected.boxTitle, failure.shown]]);
     await pressAndWaitClosed(page, 'Enter');
     for (const [item, form, caption] of [['#CopyRight1', '#Form6', 'Aide'],
       ['#Copyright2', '#Form5', 'Copyright']]) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The object that oleacc gives for a window's client area, asked for as a screen reader asks,
-// from this process or another; its answers as plain values for the tests to compare.
+// The object that oleacc gives for a window's client area (or another of its objects, such as
+// its menu bar), asked for as a screen reader asks, from this process or another; its answers
+// as plain values for the tests to compare.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,11 +18,11 @@ namespace vrel::win32::testing {
 class AccessibleObject {
   public:
     // A client in another process gets the object through COM, as a screen reader has it.
-    explicit AccessibleObject(HWND window)
+    explicit AccessibleObject(HWND window, LONG objectId = OBJID_CLIENT)
         : comStarted_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
-        const HRESULT result = AccessibleObjectFromWindow(
-            window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-            reinterpret_cast<void**>(&object_));
+        const HRESULT result =
+            AccessibleObjectFromWindow(window, static_cast<DWORD>(objectId), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&object_));
         if (FAILED(result) || object_ == nullptr)
             ADD_FAILURE() << "no accessible object, error " << std::hex << result;
     }

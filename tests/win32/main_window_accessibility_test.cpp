@@ -23,6 +23,30 @@ TEST_F(MainWindowTest, ScreenReadersHearEveryFieldsNameAndDescription) {
     EXPECT_EQ(named, editControlsOf(mainWindow()));
 }
 
+TEST_F(MainWindowTest, ScreenReadersTellTheButtonsApartByWhatTheyShow) {
+    for (const expectations::AccessibleButton& button : expectations::kAccessibleButtons) {
+        const AccessibleObject object(control(button.button));
+        EXPECT_EQ(object.name(), button.name) << button.button;
+        // The rest is the system's: the button's own window, showing its own caption.
+        EXPECT_EQ(object.window(), control(button.button)) << button.button;
+        EXPECT_EQ(text(button.button), button.text) << button.button;
+    }
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearTheMenuBarsName) {
+    // Windows makes an object for a menu bar, which the window names; wine makes none, and
+    // then there is nothing to name.
+    IAccessible* system = nullptr;
+    const HRESULT made = CreateStdAccessibleObject(mainWindow(), OBJID_MENU, __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&system));
+    if (FAILED(made) || system == nullptr)
+        GTEST_SKIP() << "the system makes no object for a menu bar, error " << std::hex << made;
+    system->Release();
+    const AccessibleObject bar(mainWindow(), OBJID_MENU);
+    EXPECT_EQ(bar.name(), expectations::kMenuBarName);
+    EXPECT_EQ(bar.role(), ROLE_SYSTEM_MENUBAR);
+}
+
 TEST_F(MainWindowTest, ReadOnlyFieldsAreReadOnlyForScreenReaders) {
     clickDegat();
     for (HWND field : editControlsOf(mainWindow())) {

@@ -72,6 +72,7 @@ void TVrel::buildMenu() {
     const forms::MenuBar& menus = forms::mainMenuBar();
     QMenuBar& bar = *menuBar();
     bar.setObjectName(toQString(menus.name));
+    bar.setAccessibleName(toQString(menus.accessibleName));
     for (const forms::Menu& menu : menus.menus) {
         QMenu* shownMenu = bar.addMenu(toQString(menu.caption));
         shownMenu->setObjectName(toQString(menu.name));

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/win32/accessible_field.h"
+#include "ui/win32/accessible_control.h"
 #include "ui/win32/wide_text.h"
 
 namespace vrel::win32 {
@@ -159,9 +159,10 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     }
 }
 
-void FormWindow::exposeFields() {
+void FormWindow::exposeControls() {
     for (const Placed& placed : placed_) {
-        if (forms::isEditField(placed.control->kind))
+        if (forms::isEditField(placed.control->kind) ||
+            placed.control->kind == forms::ControlKind::Button)
             exposeToAssistiveTechnology(placed.handle, *placed.control);
     }
 }
@@ -381,6 +382,11 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
         case WM_DESTROY:
             destroying();
             return false;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(l) != OBJID_MENU || menuBarName_.empty())
+                return false;
+            result = menuBarObject(window_, menuBarName_, w);
+            return result != 0;
         default:
             return false;
     }

@@ -63,9 +63,13 @@ class FormWindow {
     static bool isFormWindow(HWND window);
 
   protected:
-    // Gives each edit field the form's name and description for assistive technology. Nothing
-    // asks for them before the message loop runs, so a window may do it once it shows.
-    void exposeFields();
+    // Gives each edit field and push button the form's name and description for assistive
+    // technology. Nothing asks for them before the message loop runs, so a window may do it
+    // once it shows.
+    void exposeControls();
+    // Gives the window's menu bar name for assistive technology, where the system makes an
+    // object for the bar; name outlives the window (the forms are static).
+    void nameMenuBar(std::string_view name) { menuBarName_ = name; }
 
     // A push button of the form was clicked, by the user or from code.
     virtual void clicked(const forms::Control& button);
@@ -138,6 +142,7 @@ class FormWindow {
     std::vector<Placed> placed_;
     FieldMap<std::size_t> byName_;
     HWND lastFocus_ = nullptr;
+    std::string_view menuBarName_;  // empty: the menu bar, if any, as the system names it
     bool layingOut_ = false;
     // The wheel's turn not yet scrolled: a touchpad turns it by a fraction of a notch at a time.
     int wheelRemainder_ = 0;

@@ -76,7 +76,8 @@ TVrel::TVrel(forms::FailureCarrier& carrier)
 void TVrel::finishSetUp() {
     if (tooltips_ != nullptr)
         return;
-    exposeFields();
+    exposeControls();
+    nameMenuBar(forms::mainMenuBar().accessibleName);
     addTooltips();
 }
 

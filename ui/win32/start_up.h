@@ -12,7 +12,7 @@ namespace vrel::win32 {
 // The program's windows, each created once in this order (the main window first, then About and
 // Help, hidden) and living until the program ends, with the failure carrier that every handler
 // runs through. Its reporter shows an error box over the main window; tests replace it.
-// showCommand (WinMain's): the main window is shown so before its tooltips and its fields'
+// showCommand (WinMain's): the main window is shown so before its tooltips and its controls'
 // accessible names (TVrel::finishSetUp) and About and Help are made, so that the user does not
 // wait for them; nothing reaches them before the message loop runs. None: every window stays
 // hidden.

@@ -9,7 +9,7 @@ namespace vrel::win32 {
 
 StaticForm::StaticForm(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner)
     : FormWindow(form, carrier, owner, nullptr), owner_(owner) {
-    exposeFields();
+    exposeControls();
 }
 
 void StaticForm::showModal() {

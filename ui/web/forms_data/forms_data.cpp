@@ -165,6 +165,7 @@ void writeCaption(JsonWriter& json, std::string_view marked) {
 void writeMenuBar(JsonWriter& json, const forms::MenuBar& bar) {
     json.beginObject();
     json.key("name").value(bar.name);
+    json.key("accessibleName").value(bar.accessibleName);
     json.key("menus").beginArray();
     for (const forms::Menu& menu : bar.menus) {
         json.beginObject();
@@ -209,6 +210,7 @@ std::string formsJson(std::string_view coreFileName) {
     json.key("programEnded").value(forms::kProgramEnded);
     json.key("programEndedExplanation").value(forms::kProgramEndedExplanation);
     json.key("startUpFailed").value(forms::kStartUpFailed);
+    json.key("description").value(forms::kPageDescription);
     json.endObject();
     json.key("fieldMaxLength").value(forms::kFieldMaxLength);
     json.endObject();

@@ -26,6 +26,8 @@ function messageText([before, typed, after]) {
 export function showBox(title, icon, parts, texts) {
   const box = document.createElement('dialog');
   box.className = 'box';
+  // An error interrupts the user, who must answer it; a help message is only shown.
+  if (icon === 'error') box.setAttribute('role', 'alertdialog');
   const { titleBar, caption } = createTitleBar(title, `box-caption-${++boxesShown}`);
   const body = document.createElement('div');
   body.className = 'box-body';

@@ -21,13 +21,16 @@ export function place(element, rect, withSize, { across = 1, down = 1 } = {}) {
 }
 
 function describe(element, control) {
-  if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
+  // A group is named by its caption, which it holds; a label by the text it shows.
+  if (control.accessibleName && control.kind !== 'group' && control.kind !== 'label') {
+    element.setAttribute('aria-label', control.accessibleName);
+  }
   if (control.accessibleDescription) {
     element.setAttribute('aria-description', control.accessibleDescription);
   }
 }
 
-function createControl(control, fieldMaxLength) {
+function createControl(control, fieldMaxLength, id) {
   switch (control.kind) {
     case 'group': {
       const group = document.createElement('div');
@@ -35,8 +38,11 @@ function createControl(control, fieldMaxLength) {
       group.setAttribute('role', 'group');
       const caption = document.createElement('span');
       caption.className = 'group-caption';
+      caption.id = `${id}.caption`;
       caption.textContent = control.text;
+      // The caption names the group, and is read as that name only, not again as its content.
       caption.setAttribute('aria-hidden', 'true');
+      group.setAttribute('aria-labelledby', caption.id);
       group.append(caption);
       return group;
     }
@@ -91,8 +97,9 @@ export function drawForm(form, surface, fieldMaxLength) {
   applyFont(surface, form.font);
   const elements = new Map();
   form.controls.forEach((control) => {
-    const element = createControl(control, fieldMaxLength);
-    element.id = `${form.name}.${control.name}`;
+    const id = `${form.name}.${control.name}`;
+    const element = createControl(control, fieldMaxLength, id);
+    element.id = id;
     element.dataset.name = control.name;
     if (control.kind !== 'label' || !control.dockedTopCentred) {
       place(element, control.rect, control.kind !== 'label');

@@ -47,11 +47,31 @@ function endProgram(title, texts) {
   document.body.append(notice);
 }
 
+// What a search engine or a shared link shows of the page.
+function describePage(description) {
+  const meta = document.createElement('meta');
+  meta.name = 'description';
+  meta.content = description;
+  document.head.append(meta);
+}
+
+// The page's one main landmark: the main window, headed by its caption, which the window itself
+// shows only in the tab's title, so the heading is for assistive technology alone.
+function mainLandmark(caption, ...contents) {
+  const landmark = document.createElement('main');
+  const heading = document.createElement('h1');
+  heading.className = 'visually-hidden';
+  heading.textContent = caption;
+  landmark.append(heading, ...contents);
+  return landmark;
+}
+
 async function start() {
   const { forms, core: coreBytes } = await loadAssets();
   const { texts, fieldMaxLength } = forms;
   const [mainForm, ...staticForms] = forms.forms;
   document.title = mainForm.caption;
+  describePage(texts.description);
 
   const surface = document.createElement('div');
   surface.id = mainForm.name;
@@ -62,7 +82,7 @@ async function start() {
   const menuBar = createMenuBar(forms.menuBar, (command) => core.command(command));
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
-  document.body.prepend(menuBar.element, surface);
+  document.body.prepend(mainLandmark(mainForm.caption, menuBar.element, surface));
   followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
 

@@ -20,6 +20,7 @@ export function createMenuBar(menuBar, runCommand) {
   const bar = document.createElement('div');
   bar.className = 'menu-bar';
   bar.setAttribute('role', 'menubar');
+  bar.setAttribute('aria-label', menuBar.accessibleName);
   bar.id = menuBar.name;
   const menus = menuBar.menus.map((menu, menuIndex) => {
     const title = document.createElement('div');

@@ -1,10 +1,11 @@
-#include "ui/win32/accessible_field.h"
+#include "ui/win32/accessible_control.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/win32/com_pointer.h"
@@ -63,18 +64,18 @@ bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The system's object for a field, with the form's name and description.
-class NamedField final : public IAccessible, public IOleWindow {
+// The system's object for a field or a button, with the form's name and description.
+class NamedControl final : public IAccessible, public IOleWindow {
   public:
-    NamedField(HWND field, ComPointer<IAccessible> standard, std::wstring name,
-               std::wstring description, bool readOnly)
+    NamedControl(HWND field, ComPointer<IAccessible> standard, std::wstring name,
+                 std::wstring description, bool readOnly)
         : field_(field),
           standard_(std::move(standard)),
           name_(std::move(name)),
           description_(std::move(description)),
           readOnly_(readOnly) {}
-    NamedField(const NamedField&) = delete;
-    NamedField& operator=(const NamedField&) = delete;
+    NamedControl(const NamedControl&) = delete;
+    NamedControl& operator=(const NamedControl&) = delete;
 
     // IUnknown.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
@@ -86,8 +87,8 @@ class NamedField final : public IAccessible, public IOleWindow {
         } else if (iid == __uuidof(IOleWindow)) {
             *object = static_cast<IOleWindow*>(this);
         } else {
-            // A field has no children to list; anything the system's object offers beyond
-            // would answer without the form's name.
+            // Anything the system's object offers beyond would answer without the form's
+            // name; a client lists the children, if any, through this object.
             *object = nullptr;
             return E_NOINTERFACE;
         }
@@ -207,7 +208,7 @@ class NamedField final : public IAccessible, public IOleWindow {
     }
 
   private:
-    ~NamedField() = default;  // by Release only
+    ~NamedControl() = default;  // by Release only
 
     static HRESULT answer(const std::wstring& text, BSTR* out) {
         if (out == nullptr)
@@ -227,23 +228,23 @@ class NamedField final : public IAccessible, public IOleWindow {
     LONG references_ = 1;
 };
 
-// The object asked for, as the result of WM_GETOBJECT; 0 when it cannot be made, and the system
-// then answers with its own.
-LRESULT objectFor(HWND field, const forms::Control& control, WPARAM flags) {
+// The system's object objectId of window, named name and described by description, as the
+// result of WM_GETOBJECT; 0 when it cannot be made, and the system then answers with its own.
+LRESULT namedObject(HWND window, LONG objectId, std::string_view name, std::string_view description,
+                    bool readOnly, WPARAM flags) {
     const AccessibilityLibrary& library = AccessibilityLibrary::get();
     if (!library.loaded())
         return 0;
     ComPointer<IAccessible> standard;
-    if (FAILED(library.createStandard(field, OBJID_CLIENT, __uuidof(IAccessible),
-                                      standard.putVoid())) ||
+    if (FAILED(
+            library.createStandard(window, objectId, __uuidof(IAccessible), standard.putVoid())) ||
         !standard)
         return 0;
     // A conversion that throws leaves the system's object to its owner, which gives it back.
-    std::wstring name = toWide(control.accessibleName);
-    std::wstring description = toWide(control.accessibleDescription);
-    const auto named = ComPointer<IAccessible>::adopt(new (std::nothrow) NamedField(
-        field, std::move(standard), std::move(name), std::move(description),
-        control.kind == forms::ControlKind::ReadOnlyField));
+    std::wstring wideName = toWide(name);
+    std::wstring wideDescription = toWide(description);
+    const auto named = ComPointer<IAccessible>::adopt(new (std::nothrow) NamedControl(
+        window, std::move(standard), std::move(wideName), std::move(wideDescription), readOnly));
     if (!named)
         return 0;
     // The result holds a reference of its own.
@@ -251,29 +252,42 @@ LRESULT objectFor(HWND field, const forms::Control& control, WPARAM flags) {
     return result < 0 ? 0 : result;
 }
 
+LRESULT objectFor(HWND control, const forms::Control& shown, WPARAM flags) {
+    return namedObject(control, OBJID_CLIENT, shown.accessibleName, shown.accessibleDescription,
+                       shown.kind == forms::ControlKind::ReadOnlyField, flags);
+}
+
 constexpr UINT_PTR kSubclassId = 0x41CC;
 
-LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM w, LPARAM l, UINT_PTR,
-                                DWORD_PTR data) noexcept {
+LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                  DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, fieldProcedure, kSubclassId);
+        RemoveWindowSubclass(control, controlProcedure, kSubclassId);
     } else if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
         try {
             if (const LRESULT object =
-                    objectFor(field, *reinterpret_cast<const forms::Control*>(data), w))
+                    objectFor(control, *reinterpret_cast<const forms::Control*>(data), w))
                 return object;
         } catch (...) {
             // A text that could not be converted: the system's own object is still better than
             // none.
         }
     }
-    return DefSubclassProc(field, message, w, l);
+    return DefSubclassProc(control, message, w, l);
 }
 
 }  // namespace
 
-void exposeToAssistiveTechnology(HWND field, const forms::Control& control) {
-    SetWindowSubclass(field, fieldProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(&control));
+void exposeToAssistiveTechnology(HWND control, const forms::Control& shown) {
+    SetWindowSubclass(control, controlProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(&shown));
+}
+
+LRESULT menuBarObject(HWND window, std::string_view name, WPARAM flags) noexcept {
+    try {
+        return namedObject(window, OBJID_MENU, name, {}, false, flags);
+    } catch (...) {
+        return 0;  // the system's own object, unnamed, rather than none
+    }
 }
 
 }  // namespace vrel::win32
