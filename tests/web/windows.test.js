@@ -21,6 +21,12 @@ async function showWindow(page, { item, form }) {
   await page.click('#N1');
   await page.click(item);
   await page.waitForSelector(`#${form}[open]`);
+  // The window's script font is fetched when it is first laid out; its labels take their final
+  // size only once it is there.
+  await page.evaluate((name) => {
+    document.getElementById(name).getBoundingClientRect();
+    return document.fonts.ready;
+  }, form);
 }
 
 async function closedWindow(page, form) {
