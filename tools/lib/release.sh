@@ -1,0 +1,69 @@
+# Sourced by tools/release and by the test of its signature: the release folder's notes, digests,
+# signature and the comparison of two builds of it.
+
+# The namespace of the release's signatures: what ssh-keygen -Y verify must be told.
+release_signature_namespace=file
+
+# release_notes VERSION CHANGELOG: the Debian changelog's entry for VERSION, as plain text.
+release_notes() {
+    local version="$1" changelog="$2" notes
+    # An entry: its header "NAME (VERSION-REVISION) ...", its lines, then " -- WHO  DATE".
+    notes=$(awk -v version="$version" '
+        index($0, "(" version "-") && /^[^ ]/ { inside = 1; next }
+        inside && /^ -- / { sub(/^ -- .*  /, ""); date = $0; exit }
+        inside { lines[n++] = $0 }
+        END {
+            if (!date) exit 1
+            while (n > 0 && lines[n - 1] == "") n--
+            first = 0
+            while (first < n && lines[first] == "") first++
+            print date
+            for (i = first; i < n; i++) print substr(lines[i], 3)
+        }' "$changelog") || { echo "$changelog has no entry for $version" >&2; return 1; }
+    echo "Vrel Thaumix $version ($(date -u -d "$(head -n 1 <<<"$notes")" +%F))"
+    echo
+    tail -n +2 <<<"$notes"
+}
+
+# release_sums DIR: SHA256SUMS in DIR, over every other file there but the signature, by name.
+release_sums() {
+    (cd "$1" && find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.sig -printf '%P\n' |
+        LC_ALL=C sort | xargs -r -d '\n' sha256sum >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+}
+
+# release_sign DIR KEY: DIR/SHA256SUMS.sig, the signature of DIR/SHA256SUMS by the private key KEY.
+release_sign() {
+    rm -f "$1/SHA256SUMS.sig"
+    ssh-keygen -q -Y sign -n "$release_signature_namespace" -f "$2" "$1/SHA256SUMS"
+}
+
+# release_verify_signature DIR ALLOWED_SIGNERS: checks DIR/SHA256SUMS.sig against a signer of
+# ALLOWED_SIGNERS (the command a user runs, as the README gives it).
+release_verify_signature() {
+    local signer
+    signer=$(ssh-keygen -Y find-principals -s "$1/SHA256SUMS.sig" -f "$2") || return 1
+    ssh-keygen -Y verify -f "$2" -I "$signer" -n "$release_signature_namespace" \
+        -s "$1/SHA256SUMS.sig" <"$1/SHA256SUMS"
+}
+
+# release_compare DIR OTHER: whether the two release folders' SHA256SUMS are the same; if not,
+# names each file that differs and shows what differs inside it (diffoscope).
+release_compare() {
+    local one="$1" other="$2" name
+    if cmp -s "$one/SHA256SUMS" "$other/SHA256SUMS"; then
+        echo "release_compare: $one and $other are identical, file by file:"
+        sed 's/^/  /' "$one/SHA256SUMS"
+        return 0
+    fi
+    echo "release_compare: $one and $other differ:" >&2
+    diff "$one/SHA256SUMS" "$other/SHA256SUMS" >&2 || true
+    while read -r name; do
+        if [[ ! -f "$one/$name" || ! -f "$other/$name" ]]; then
+            echo "  $name: only in one of them" >&2
+        elif ! cmp -s "$one/$name" "$other/$name"; then
+            echo "  $name differs:" >&2
+            diffoscope --no-progress --text - "$one/$name" "$other/$name" 2>&1 | head -n 80 >&2 || true
+        fi
+    done < <(cat "$one/SHA256SUMS" "$other/SHA256SUMS" | awk '{ print $2 }' | LC_ALL=C sort -u)
+    return 1
+}
