@@ -27,8 +27,11 @@ release_notes() {
 
 # release_sums DIR: SHA256SUMS in DIR, over every other file there but the signature, by name.
 release_sums() {
-    (cd "$1" && find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.sig -printf '%P\n' |
-        LC_ALL=C sort | xargs -r -d '\n' sha256sum >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+    local names sums
+    names=$(cd "$1" && find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.sig \
+        -printf '%P\n' | LC_ALL=C sort)
+    sums=$(cd "$1" && xargs -r -d '\n' sha256sum <<<"$names")
+    printf '%s\n' "$sums" >"$1/SHA256SUMS"
 }
 
 # release_sign DIR KEY: DIR/SHA256SUMS.sig, the signature of DIR/SHA256SUMS by the private key KEY.
@@ -37,11 +40,12 @@ release_sign() {
     ssh-keygen -q -Y sign -n "$release_signature_namespace" -f "$2" "$1/SHA256SUMS"
 }
 
-# release_verify_signature DIR ALLOWED_SIGNERS: checks DIR/SHA256SUMS.sig against a signer of
-# ALLOWED_SIGNERS (the command a user runs, as the README gives it).
+# release_verify_signature DIR ALLOWED_SIGNERS: checks DIR/SHA256SUMS.sig against the first
+# signer of ALLOWED_SIGNERS, by the command that the README gives a user.
 release_verify_signature() {
     local signer
-    signer=$(ssh-keygen -Y find-principals -s "$1/SHA256SUMS.sig" -f "$2") || return 1
+    signer=$(awk 'NF && $1 !~ /^#/ { print $1; exit }' "$2")
+    [[ -n "$signer" ]] || { echo "$2 names no signer" >&2; return 1; }
     ssh-keygen -Y verify -f "$2" -I "$signer" -n "$release_signature_namespace" \
         -s "$1/SHA256SUMS.sig" <"$1/SHA256SUMS"
 }
