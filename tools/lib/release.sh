@@ -71,3 +71,41 @@ release_compare() {
     done < <(cat "$one/SHA256SUMS" "$other/SHA256SUMS" | awk '{ print $2 }' | LC_ALL=C sort -u)
     return 1
 }
+
+# release_check_other_deb NATIVE_DEB OTHER_DEB ARCH TRIPLE ELF_MACHINE WORK: the .deb of another
+# architecture is that architecture's, lintian-clean, holds exactly the native package's files,
+# and its program, an ELF for ELF_MACHINE, starts offscreen under qemu and stays up.
+release_check_other_deb() {
+    local native="$1" other="$2" arch="$3" triple="$4" machine="$5" work="$6" qemu program pid
+    qemu="qemu-${triple%%-*}"
+    [[ "$(dpkg-deb -f "$other" Architecture)" == "$arch" ]] ||
+        { echo "$other is for $(dpkg-deb -f "$other" Architecture), not $arch" >&2; return 1; }
+    dpkg-deb -f "$other" Depends | grep -q 'libqt6widgets6 (>=' ||
+        { echo "$other does not depend on Qt: $(dpkg-deb -f "$other" Depends)" >&2; return 1; }
+    if ! diff <(dpkg-deb -c "$native" | awk '{ print $1, $6 }') \
+        <(dpkg-deb -c "$other" | awk '{ print $1, $6 }') >&2; then
+        echo "$other does not hold the files of $native, with their modes" >&2
+        return 1
+    fi
+    lintian --fail-on error --tag-display-limit 0 "$other" >&2 ||
+        { echo "lintian reports errors on $other" >&2; return 1; }
+    rm -rf "$work"
+    mkdir -p "$work"
+    dpkg-deb -x "$other" "$work/root"
+    program="$work/root/usr/bin/Thaumix"
+    [[ "$(od -An -tu2 -j18 -N2 "$program" | tr -d ' ')" == "$machine" ]] ||
+        { echo "$program is not an ELF program for machine $machine" >&2; return 1; }
+    QT_QPA_PLATFORM=offscreen "$qemu" -L "/usr/$triple" "$program" >"$work/run.log" 2>&1 &
+    pid=$!
+    # Emulated, Qt takes seconds to start; a program that cannot has ended by then.
+    sleep 20
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" || true
+        cat "$work/run.log" >&2
+        echo "$program did not stay up under $qemu" >&2
+        return 1
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(basename "$other"): $arch, lintian-clean, the files of $(basename "$native"); its program stayed up offscreen under $qemu"
+}
