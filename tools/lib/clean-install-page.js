@@ -1,6 +1,6 @@
 // Opens the web edition from a static server in Chromium with a fresh profile, presses "Degat"
 // and prints the 70 result fields as JSON ({"Edit36": "8", ...}) on stdout.
-//   node tools/lib/clean-install-page.js URL FIELD...
+//   VREL_CHROMIUM=PATH node tools/lib/clean-install-page.js URL FIELD...
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,7 +12,7 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-clean-install-'));
   const patience = Number(process.env.VREL_TEST_PATIENCE_MS || 30000);
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.VREL_CHROMIUM || 'chromium',
+    executablePath: process.env.VREL_CHROMIUM,
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
