@@ -13,6 +13,8 @@ fail() {
     exit 1
 }
 
+# The validator comes from the lockfile; a clean clone has not installed it yet.
+tools/install-deps npm >/dev/null
 rm -rf "$work"
 mkdir -p "$work/release" "$work/program" "$work/site/fonts"
 release="$work/release"
