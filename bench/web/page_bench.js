@@ -1,15 +1,19 @@
-// Benchmarks of the web edition's page in Chromium, each beside its least counterpart in the same
-// run, the two taking turns:
+// Benchmarks of the web edition's page in Chromium, each beside its least counterparts in the
+// same run, all taking turns:
 //   - load to interactive (Edit1 focused, its text selected), from 127.0.0.1 with nothing cached
-//     and no service worker, beside a least page with the same title and one input, focused and
-//     selected the same way;
+//     and no service worker, beside two floors: a least page with the same title and one input,
+//     focused and selected the same way; and a bare-controls page, which fetches the same
+//     forms.json and draws the main window's controls and menu titles at the same places as
+//     plain elements, with no fonts, images, style sheet or core;
 //   - "Degat" until its 70 result fields are written, beside 70 bare writes of the same texts
 //     into the same fields' values;
 //   - the bytes of a first visit, gzipped, in all and by kind: the page's own requests, and those
 //     of its service worker filling its cache.
 // Prints the medians and their ratios. Times come from the page's own clock, which Chromium
-// makes fine-grained for a cross-origin isolated page; the server here isolates both pages.
-//   node bench/web/page_bench.js SITE_FOLDER [RUNS]   (default 25 loads and 400 runs of each)
+// makes fine-grained for a cross-origin isolated page; the server here isolates every page.
+//   node bench/web/page_bench.js SITE_FOLDER [RUNS] [--viewport WIDTHxHEIGHT] [--touch] [--scale S]
+// (default 25 loads and 400 runs of each, in an 800 x 480 window with a mouse; --touch makes it a
+// phone's: touch events and the page's meta viewport obeyed; --scale sets the device pixel ratio).
 'use strict';
 
 const crypto = require('node:crypto');
@@ -34,7 +38,7 @@ const types = {
 
 const leastPage = `<!doctype html>
 <html lang="fr">
-<head><meta charset="utf-8"><title>Vrel Thaumix</title></head>
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>Vrel Thaumix</title></head>
 <body>
 <input id="Vrel.Edit1" value="25">
 <script>
@@ -43,6 +47,68 @@ const leastPage = `<!doctype html>
   field.select();
   document.documentElement.dataset.ready = 'true';
 </script>
+</body>
+</html>
+`;
+
+// The floor that holds what the page draws and nothing else: the main form's controls from the
+// same forms.json, each an input, button, span or div placed at its pixels, nested as the form
+// nests them, the menu titles above them; then the initial focus, selected. Serialised into the
+// bare page's one script.
+function drawBareControls() {
+  fetch('../forms.json').then((response) => response.json()).then(({ forms: [form], menuBar }) => {
+    const bar = document.createElement('div');
+    bar.style.cssText = 'display:flex;height:19px';
+    for (const menu of menuBar.menus) {
+      const title = document.createElement('span');
+      title.style.padding = '2px 7px';
+      title.textContent = menu.caption.join('');
+      bar.append(title);
+    }
+    const surface = document.createElement('div');
+    surface.style.position = 'relative';
+    const elements = new Map();
+    for (const control of form.controls) {
+      let element;
+      if (control.kind === 'editableField' || control.kind === 'readOnlyField') {
+        element = document.createElement('input');
+        element.value = control.text;
+        element.readOnly = control.kind === 'readOnlyField';
+      } else if (control.kind === 'button' || control.kind === 'hiddenButton') {
+        element = document.createElement('button');
+        element.textContent = control.text;
+        element.hidden = control.kind === 'hiddenButton';
+      } else {
+        element = document.createElement(control.kind === 'label' ? 'span' : 'div');
+        if (control.kind === 'group') {
+          element.style.border = '1px solid gray';
+          const caption = document.createElement('span');
+          caption.textContent = control.text;
+          element.append(caption);
+        } else {
+          element.textContent = control.text || '';
+        }
+      }
+      element.id = `${form.name}.${control.name}`;
+      const { left, top, width, height } = control.rect;
+      element.style.cssText += `;position:absolute;box-sizing:border-box;margin:0;font:11px sans-serif;` +
+        `left:${left}px;top:${top}px` + (control.kind === 'label' ? '' : `;width:${width}px;height:${height}px`);
+      (control.parent ? elements.get(control.parent) : surface).append(element);
+      elements.set(control.name, element);
+    }
+    document.body.append(bar, surface);
+    const focus = elements.get(form.initialFocus);
+    focus.focus();
+    focus.select();
+    document.documentElement.dataset.ready = 'true';
+  });
+}
+
+const barePage = `<!doctype html>
+<html lang="fr">
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>Vrel Thaumix</title></head>
+<body style="margin:0">
+<script>(${drawBareControls})();</script>
 </body>
 </html>
 `;
@@ -185,29 +251,66 @@ async function firstVisit(server, serviceWorkers) {
   }
 }
 
-async function main() {
-  const [siteArgument, runsArgument] = process.argv.slice(2);
-  if (!siteArgument || !fs.existsSync(path.join(siteArgument, 'index.html'))) {
-    console.error('usage: node bench/web/page_bench.js SITE_FOLDER [RUNS]');
+const usage = 'usage: node bench/web/page_bench.js SITE_FOLDER [RUNS] [--viewport WIDTHxHEIGHT] ' +
+  '[--touch] [--scale S]';
+
+// { site, loads, browserOptions, arrangement } from the command line; exits on a wrong one.
+function parseArguments(argv) {
+  const positional = [];
+  const device = { viewport: { width: 800, height: 480 }, touch: false, scale: 1 };
+  for (let i = 0; i < argv.length; ++i) {
+    const argument = argv[i];
+    if (argument === '--touch') {
+      device.touch = true;
+    } else if (argument === '--viewport' && /^[1-9][0-9]*x[1-9][0-9]*$/.test(argv[i + 1] || '')) {
+      const [width, height] = argv[++i].split('x').map(Number);
+      device.viewport = { width, height };
+    } else if (argument === '--scale' && Number(argv[i + 1]) > 0) {
+      device.scale = Number(argv[++i]);
+    } else if (!argument.startsWith('--') && positional.length < 2) {
+      positional.push(argument);
+    } else {
+      positional.length = 0;
+      break;
+    }
+  }
+  const [site, runs = '25'] = positional;
+  if (!site || !fs.existsSync(path.join(site, 'index.html')) || !(Number(runs) > 0)) {
+    console.error(usage);
     process.exit(2);
   }
-  const loads = Number(runsArgument || 25);
+  const { viewport, touch, scale } = device;
+  return {
+    site,
+    loads: Number(runs),
+    browserOptions: { viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch },
+    arrangement: `${viewport.width} x ${viewport.height} CSS px, device pixel ratio ${scale}, ` +
+      (touch ? 'touch (the meta viewport obeyed)' : 'mouse'),
+  };
+}
+
+async function main() {
+  const { site, loads, browserOptions, arrangement } = parseArguments(process.argv.slice(2));
   const degatRuns = 16 * loads;
-  const least = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-least-page-'));
-  fs.writeFileSync(path.join(least, 'index.html'), leastPage);
-  const server = await serve({ '/least/': least, '/': path.resolve(siteArgument) });
+  const floors = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-floor-pages-'));
+  for (const [name, html] of [['least', leastPage], ['bare', barePage]]) {
+    fs.mkdirSync(path.join(floors, name));
+    fs.writeFileSync(path.join(floors, name, 'index.html'), html);
+  }
+  const server = await serve({ '/least/': path.join(floors, 'least'), '/bare/': path.join(floors, 'bare'),
+    '/': path.resolve(site) });
+  const pages = { page: '/', least: '/least/', bare: '/bare/' };
   try {
-    const browser = await launch({ serviceWorkers: 'block' });
-    const pageLoads = [];
-    const leastLoads = [];
+    const browser = await launch({ serviceWorkers: 'block', ...browserOptions });
+    const loadTimes = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
     let runs;
     try {
       // Once each first, unmeasured: the browser's own start-up is no page's cost.
-      await loadToInteractive(browser.context, `${server.url}/`);
-      await loadToInteractive(browser.context, `${server.url}/least/`);
+      for (const at of Object.values(pages)) await loadToInteractive(browser.context, server.url + at);
       for (let run = 0; run < loads; ++run) {
-        pageLoads.push(await loadToInteractive(browser.context, `${server.url}/`));
-        leastLoads.push(await loadToInteractive(browser.context, `${server.url}/least/`));
+        for (const [name, at] of Object.entries(pages)) {
+          loadTimes[name].push(await loadToInteractive(browser.context, server.url + at));
+        }
       }
       const page = await browser.context.newPage();
       await page.goto(`${server.url}/`);
@@ -223,11 +326,16 @@ async function main() {
     const pageOnly = await firstVisit(server, 'block');
     const withWorker = await firstVisit(server, 'allow');
 
-    const loadRatio = median(pageLoads) / median(leastLoads);
+    const loadMedian = Object.fromEntries(Object.entries(loadTimes).map(([name, times]) => [name, median(times)]));
     const degatRatio = median(runs.degat) / median(runs.bare);
     const visit = total(withWorker);
-    console.log(`load to interactive, median of ${loads}: page ${median(pageLoads).toFixed(1)} ms, ` +
-      `least page ${median(leastLoads).toFixed(1)} ms, ratio ${loadRatio.toFixed(2)} (aim: at most 1.5)`);
+    console.log(`viewport: ${arrangement}; the bare-controls page draws the desktop arrangement at ` +
+      'every viewport');
+    console.log(`load to interactive, median of ${loads}: page ${loadMedian.page.toFixed(1)} ms, ` +
+      `bare-controls page ${loadMedian.bare.toFixed(1)} ms, least page ${loadMedian.least.toFixed(1)} ms`);
+    console.log(`  page / bare-controls ${(loadMedian.page / loadMedian.bare).toFixed(2)} (aim: at most 1.15), ` +
+      `page / least ${(loadMedian.page / loadMedian.least).toFixed(2)} (aim: at most 1.5), ` +
+      `bare-controls / least ${(loadMedian.bare / loadMedian.least).toFixed(2)}`);
     console.log(`"Degat" until its 70 fields are written, median of ${degatRuns}: ` +
       `${(1000 * median(runs.degat)).toFixed(0)} us; 70 bare writes: ` +
       `${(1000 * median(runs.bare)).toFixed(0)} us; ratio ${degatRatio.toFixed(2)} (aim: at most 2)`);
@@ -239,7 +347,7 @@ async function main() {
       .map(([kind, bytes]) => `${kind} ${kib(bytes)}`).join(', '));
   } finally {
     await server.close();
-    fs.rmSync(least, { recursive: true, force: true });
+    fs.rmSync(floors, { recursive: true, force: true });
   }
 }
 
