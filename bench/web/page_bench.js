@@ -1,10 +1,11 @@
 // Benchmarks of the web edition's page in Chromium, each beside its least counterparts in the
 // same run, all taking turns:
-//   - load to interactive (Edit1 focused, its text selected), from 127.0.0.1 with nothing cached
-//     and no service worker, beside two floors: a least page with the same title and one input,
-//     focused and selected the same way; and a bare-controls page, which fetches the same
-//     forms.json and draws the main window's controls and menu titles at the same places as
-//     plain elements, with no fonts, images, style sheet or core;
+//   - load to interactive (Edit1 focused, its text selected), and to the next frame drawn after
+//     that, from 127.0.0.1 with nothing cached and no service worker, beside two floors: a least
+//     page with the same title and one input, focused and selected the same way; and a
+//     bare-controls page, which fetches the same forms.json and draws the main window's controls
+//     and menu titles at the same places as plain elements, with no fonts, images, style sheet
+//     or core;
 //   - "Degat" until its 70 result fields are written, beside 70 bare writes of the same texts
 //     into the same fields' values;
 //   - the bytes of a first visit, gzipped, in all and by kind: the page's own requests, and those
@@ -121,10 +122,9 @@ function serve(roots) {
   const cache = new Map();
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
-    const [mount, root] = Object.entries(roots).find(([prefix]) => url.pathname.startsWith(prefix));
-    const relative = decodeURIComponent(url.pathname.slice(mount.length)) || 'index.html';
-    const file = path.resolve(root, relative);
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const [mount, root] = Object.entries(roots).find(([prefix]) => url.pathname.startsWith(prefix)) || [];
+    const file = root && path.resolve(root, decodeURIComponent(url.pathname.slice(mount.length)) || 'index.html');
+    if (!file || !file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404).end();
       return;
     }
@@ -169,32 +169,39 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The page's clock when html[data-ready] is set, with the focus and selection then.
+// The page's clock when html[data-ready] is set, with the focus and selection then, and when the
+// frame after it has been drawn (what the user then sees), as the promise window.vrelInteractive:
+// awaited through a plain evaluate, since Playwright's own waits inject a script whose
+// compilation would fall inside the load measured.
 function watchInteractive() {
-  new MutationObserver((_, observer) => {
-    if (!document.documentElement || !document.documentElement.hasAttribute('data-ready')) return;
-    observer.disconnect();
-    const field = document.activeElement;
-    window.vrelInteractive = {
-      at: performance.now(),
-      isolated: window.crossOriginIsolated,
-      edit1Selected: field instanceof HTMLInputElement && field.id === 'Vrel.Edit1' &&
-        field.selectionStart === 0 && field.selectionEnd === field.value.length,
-    };
-  }).observe(document, { attributes: true, attributeFilter: ['data-ready'], subtree: true });
+  window.vrelInteractive = new Promise((resolve) => {
+    new MutationObserver((_, observer) => {
+      if (!document.documentElement || !document.documentElement.hasAttribute('data-ready')) return;
+      observer.disconnect();
+      const field = document.activeElement;
+      const interactive = {
+        at: performance.now(),
+        isolated: window.crossOriginIsolated,
+        edit1Selected: field instanceof HTMLInputElement && field.id === 'Vrel.Edit1' &&
+          field.selectionStart === 0 && field.selectionEnd === field.value.length,
+      };
+      // A task queued from the frame's callbacks runs once that frame's drawing is done.
+      requestAnimationFrame(() => setTimeout(() => resolve({ ...interactive, drawnAt: performance.now() }), 0));
+    }).observe(document, { attributes: true, attributeFilter: ['data-ready'], subtree: true });
+  });
 }
 
+// { interactive, drawn }: the page's clock when it was interactive and when that was drawn.
 async function loadToInteractive(context, url) {
   const page = await context.newPage();
   await page.addInitScript(watchInteractive);
-  await page.goto(url);
-  await page.waitForFunction(() => window.vrelInteractive);
+  await page.goto(url, { waitUntil: 'commit' });
   const interactive = await page.evaluate(() => window.vrelInteractive);
   await page.close();
   if (!interactive.edit1Selected || !interactive.isolated) {
     throw new Error(`${url}: not interactive as measured (${JSON.stringify(interactive)})`);
   }
-  return interactive.at;
+  return { interactive: interactive.at, drawn: interactive.drawnAt };
 }
 
 // Degat and the bare writes taking turns in one page, every result reset between runs.
@@ -326,16 +333,22 @@ async function main() {
     const pageOnly = await firstVisit(server, 'block');
     const withWorker = await firstVisit(server, 'allow');
 
-    const loadMedian = Object.fromEntries(Object.entries(loadTimes).map(([name, times]) => [name, median(times)]));
+    const medianOf = (measure) => Object.fromEntries(Object.entries(loadTimes)
+      .map(([name, times]) => [name, median(times.map((time) => time[measure]))]));
+    const loadMedian = medianOf('interactive');
+    const drawnMedian = medianOf('drawn');
     const degatRatio = median(runs.degat) / median(runs.bare);
     const visit = total(withWorker);
     console.log(`viewport: ${arrangement}; the bare-controls page draws the desktop arrangement at ` +
       'every viewport');
-    console.log(`load to interactive, median of ${loads}: page ${loadMedian.page.toFixed(1)} ms, ` +
-      `bare-controls page ${loadMedian.bare.toFixed(1)} ms, least page ${loadMedian.least.toFixed(1)} ms`);
-    console.log(`  page / bare-controls ${(loadMedian.page / loadMedian.bare).toFixed(2)} (aim: at most 1.15), ` +
-      `page / least ${(loadMedian.page / loadMedian.least).toFixed(2)} (aim: at most 1.5), ` +
-      `bare-controls / least ${(loadMedian.bare / loadMedian.least).toFixed(2)}`);
+    for (const [title, medians] of [['load to interactive', loadMedian],
+      ['load to its next frame drawn', drawnMedian]]) {
+      console.log(`${title}, median of ${loads}: page ${medians.page.toFixed(1)} ms, ` +
+        `bare-controls page ${medians.bare.toFixed(1)} ms, least page ${medians.least.toFixed(1)} ms`);
+      console.log(`  page / bare-controls ${(medians.page / medians.bare).toFixed(2)} (aim: at most 1.15), ` +
+        `page / least ${(medians.page / medians.least).toFixed(2)} (aim: at most 1.5), ` +
+        `bare-controls / least ${(medians.bare / medians.least).toFixed(2)}`);
+    }
     console.log(`"Degat" until its 70 fields are written, median of ${degatRuns}: ` +
       `${(1000 * median(runs.degat)).toFixed(0)} us; 70 bare writes: ` +
       `${(1000 * median(runs.bare)).toFixed(0)} us; ratio ${degatRatio.toFixed(2)} (aim: at most 2)`);
@@ -351,7 +364,11 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+module.exports = { serve, median, watchInteractive, floorPages: { least: leastPage, bare: barePage } };
+
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
