@@ -5,6 +5,11 @@ function fontFamily(font) {
   return font.families.map((family) => `"${family}"`).join(', ') + ', sans-serif';
 }
 
+// The font as the CSS font shorthand gives it.
+export function cssFont(font) {
+  return `${font.pixelHeight}px ${fontFamily(font)}`;
+}
+
 function applyFont(element, font) {
   element.style.fontFamily = fontFamily(font);
   element.style.fontSize = `${font.pixelHeight}px`;

@@ -3,8 +3,8 @@
 // Everything shown as a box or a window is the page's own, modal through <dialog>.
 
 import { showBox } from './boxes.mjs';
-import { startCore } from './core_bridge.mjs';
-import { coverControls, drawForm } from './drawing.mjs';
+import { compileCore, startCore } from './core_bridge.mjs';
+import { coverControls, cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { createStaticWindow } from './static_windows.mjs';
@@ -18,14 +18,17 @@ async function fetched(path) {
   return response;
 }
 
-// The page's files: the forms and the core's bytes. A page that carries them itself (the single
-// file) sets window.vrelAssets before this script runs.
+// The page's files: the forms, and the core's module, compiling while the page draws. A page
+// that carries them itself (the single file) sets window.vrelAssets before this script runs.
 async function loadAssets() {
-  if (window.vrelAssets) return window.vrelAssets;
-  const [forms, core] = await Promise.all([
-    fetched('forms.json').then((response) => response.json()),
-    fetched('Thaumix.wasm').then((response) => response.arrayBuffer()),
-  ]);
+  if (window.vrelAssets) {
+    const { forms, core } = window.vrelAssets;
+    return { forms, core: compileCore(core) };
+  }
+  const core = fetched('Thaumix.wasm').then(compileCore);
+  // Its failure is the start's, reported when awaited; not one of its own meanwhile.
+  core.catch(() => {});
+  const forms = await fetched('forms.json').then((response) => response.json());
   return { forms, core };
 }
 
@@ -52,9 +55,13 @@ function widenViewportTo(width) {
 }
 
 async function start() {
-  const { forms, core: coreBytes } = await loadAssets();
+  const { forms, core: coreModule } = await loadAssets();
   const { texts, fieldMaxLength } = forms;
   const [mainForm, ...staticForms] = forms.forms;
+  // The window's font before its first layout: a layout with the font still loading is laid out
+  // again, whole, once it comes, and shows nothing meanwhile. A font that cannot load leaves the
+  // browser's next one.
+  await document.fonts.load(cssFont(mainForm.font)).catch(() => []);
   document.title = mainForm.caption;
   widenViewportTo(mainForm.outer.width);
 
@@ -68,7 +75,6 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(menuBar.element, surface);
-  coverControls(surface);
   const tooltips = installTooltips(forms.tooltip);
 
   const fieldAt = (index) => {
@@ -92,7 +98,7 @@ async function start() {
     },
     closeMainWindow: () => endProgram(mainForm.caption, texts),
   };
-  core = await startCore(coreBytes, page);
+  core = await startCore(await coreModule, page);
 
   mainForm.controls.forEach((control, index) => {
     if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
@@ -122,6 +128,7 @@ async function start() {
   });
 
   focusFromKeyboard(elements.get(mainForm.initialFocus));
+  coverControls(surface);
   document.documentElement.dataset.ready = 'true';
 }
 
