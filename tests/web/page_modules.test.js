@@ -62,10 +62,10 @@ describe('the texts crossing into and out of the core', () => {
       Uint8Array.of(0xe9), new Uint8Array(64).fill(0x7f)];
     for (const bytes of byteArrays) {
       assert.equal(decodeUtf8(bytes), decoder.decode(bytes), bytes.join(' '));
-      // A view into a larger memory, as the core's texts come.
+      // A place inside a larger memory, as the core's texts come: nothing around it is read.
       const memory = new Uint8Array(bytes.length + 8).fill(0xc3);
       memory.set(bytes, 4);
-      assert.equal(decodeUtf8(memory.subarray(4, 4 + bytes.length)), decoder.decode(bytes), bytes.join(' '));
+      assert.equal(decodeUtf8(memory, 4, bytes.length), decoder.decode(bytes), bytes.join(' '));
     }
   });
 

@@ -10,17 +10,19 @@ const utf8Encoder = new TextEncoder();
 // time, which costs less than a call into the decoder or encoder; the others go through those.
 const shortText = 64;
 
-function isShortAscii(bytes) {
-  if (bytes.length > shortText) return false;
-  for (let i = 0; i < bytes.length; ++i) {
-    if (bytes[i] >= 0x80) return false;
+// The text of the length UTF-8 bytes at at in bytes, as TextDecoder gives it.
+export function decodeUtf8(bytes, at = 0, length = bytes.length - at) {
+  const end = at + length;
+  if (length <= shortText) {
+    let text = '';
+    for (let i = at; i < end; ++i) {
+      const byte = bytes[i];
+      if (byte >= 0x80) return utf8Decoder.decode(bytes.subarray(at, end));
+      text += String.fromCharCode(byte);
+    }
+    return text;
   }
-  return true;
-}
-
-// The text of UTF-8 bytes, as TextDecoder gives it.
-export function decodeUtf8(bytes) {
-  return isShortAscii(bytes) ? String.fromCharCode.apply(null, bytes) : utf8Decoder.decode(bytes);
+  return utf8Decoder.decode(bytes.subarray(at, end));
 }
 
 // Writes text as UTF-8 into the place that placeFor(length) gives for its length in bytes, in
@@ -62,7 +64,7 @@ export function guardedImports(imports, reportError = console.error) {
 // A message's text cut where the typed text to isolate lies: [before, typed, after], typed null when
 // nothing in it needs isolating. The offsets count bytes of the UTF-8 text.
 export function messageParts(bytes, typedOffset, typedLength) {
-  const text = (from, to) => decodeUtf8(bytes.subarray(from, to));
+  const text = (from, to) => decodeUtf8(bytes, from, to - from);
   if (typedLength < 0) return [text(0, bytes.length), null, ''];
   const typedEnd = typedOffset + typedLength;
   return [text(0, typedOffset), text(typedOffset, typedEnd), text(typedEnd, bytes.length)];
@@ -95,7 +97,7 @@ export async function startCore(module, page, { reportError = console.error } = 
     return memoryView;
   };
   const memory = (at, length) => wholeMemory().subarray(at, at + length);
-  const text = (at, length) => decodeUtf8(memory(at, length));
+  const text = (at, length) => decodeUtf8(wholeMemory(), at, length);
   const imports = {
     page: guardedImports({
       readField(index) {

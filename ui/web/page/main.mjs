@@ -87,7 +87,10 @@ async function start() {
     setFieldText: (index, text) => {
       fieldAt(index).value = text;
     },
-    raiseClick: (index) => controlsByIndex[index].click(),
+    // A click raised from code, as a toolkit's Click(): a plain click event through the same
+    // listeners, with none of a mouse event's pointer details, which cost more to make.
+    raiseClick: (index) => controlsByIndex[index].dispatchEvent(
+      new Event('click', { bubbles: true, cancelable: true })),
     showMessage: (icon, parts) => {
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
