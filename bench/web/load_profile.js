@@ -5,16 +5,15 @@
 // children's taken out), the main thread's idle time, and when each request and the core's
 // compilation started and ended, in ms after the navigation.
 //   node bench/web/load_profile.js SITE_FOLDER [RUNS] [page|bare|least] [--viewport WxH] [--touch]
-//                                  [--trace FILE]
+//                                  [--scale S] [--trace FILE]
 // (default 9 loads of the page; bare and least are page_bench.js's floors). --trace writes the
 // last load's whole trace to FILE, for Chromium's or Perfetto's trace viewer.
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { launch } = require('../../tests/web/harness');
-const { serve, median, floorPages } = require('./page_bench');
+const { serveWithFloors, takeDeviceOptions, median } = require('./page_bench');
 
 const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing',
   'loading', 'v8', 'v8.wasm', 'disabled-by-default-v8.compile', 'blink', 'cc', 'toplevel'];
@@ -132,40 +131,27 @@ function summarise(events, url) {
 }
 
 function parseArguments(argv) {
-  const options = { runs: 9, which: 'page', browserOptions: {}, traceFile: null };
-  const positional = [];
-  for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === '--touch') {
-      Object.assign(options.browserOptions, { hasTouch: true, isMobile: true });
-    } else if (argv[i] === '--trace' && argv[i + 1]) {
-      options.traceFile = argv[++i];
-    } else if (argv[i] === '--viewport' && /^[1-9][0-9]*x[1-9][0-9]*$/.test(argv[i + 1] || '')) {
-      const [width, height] = argv[++i].split('x').map(Number);
-      options.browserOptions.viewport = { width, height };
-    } else {
-      positional.push(argv[i]);
-    }
-  }
-  const [site, runs, which] = positional;
-  if (!site || !fs.existsSync(path.join(site, 'index.html')) || (runs && !(Number(runs) > 0)) ||
-    (which && !['page', 'bare', 'least'].includes(which)) || positional.length > 3) {
+  const positional = [...argv];
+  const device = takeDeviceOptions(positional);
+  let traceFile = null;
+  const traceAt = positional.indexOf('--trace');
+  if (traceAt >= 0) [, traceFile] = positional.splice(traceAt, 2);
+  const [site, runs = '9', which = 'page'] = positional;
+  if (!device || (traceAt >= 0 && !traceFile) || positional.length > 3 ||
+    positional.some((argument) => argument.startsWith('--')) || !site ||
+    !fs.existsSync(path.join(site, 'index.html')) || !(Number(runs) > 0) ||
+    !['page', 'bare', 'least'].includes(which)) {
     console.error('usage: node bench/web/load_profile.js SITE_FOLDER [RUNS] [page|bare|least] ' +
-      '[--viewport WxH] [--touch] [--trace FILE]');
+      '[--viewport WxH] [--touch] [--scale S] [--trace FILE]');
     process.exit(2);
   }
-  return { ...options, site, runs: Number(runs || options.runs), which: which || options.which };
+  return { site, runs: Number(runs), which, browserOptions: device.browserOptions, traceFile };
 }
 
 async function main() {
   const { site, runs, which, browserOptions, traceFile } = parseArguments(process.argv.slice(2));
-  const floors = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-floor-pages-'));
-  for (const [name, html] of Object.entries(floorPages)) {
-    fs.mkdirSync(path.join(floors, name));
-    fs.writeFileSync(path.join(floors, name, 'index.html'), html);
-  }
-  const server = await serve({ '/least/': path.join(floors, 'least'), '/bare/': path.join(floors, 'bare'),
-    '/': path.resolve(site) });
-  const url = `${server.url}${which === 'page' ? '/' : `/${which}/`}`;
+  const server = await serveWithFloors(site);
+  const url = server.url + server.pages[which];
   const browser = await launch({ serviceWorkers: 'block', ...browserOptions });
   const loads = [];
   try {
@@ -178,7 +164,6 @@ async function main() {
   } finally {
     await browser.close();
     await server.close();
-    fs.rmSync(floors, { recursive: true, force: true });
   }
   const of = (pick) => median(loads.map(pick)).toFixed(1);
   console.log(`${which} at ${url}, median of ${runs} traced loads: interactive at ${of((l) => l.interactive)} ms, ` +

@@ -261,44 +261,53 @@ async function firstVisit(server, serviceWorkers) {
 const usage = 'usage: node bench/web/page_bench.js SITE_FOLDER [RUNS] [--viewport WIDTHxHEIGHT] ' +
   '[--touch] [--scale S]';
 
-// { site, loads, browserOptions, arrangement } from the command line; exits on a wrong one.
-function parseArguments(argv) {
-  const positional = [];
+// Takes --viewport WIDTHxHEIGHT, --touch and --scale S out of argv; returns the browser's options
+// for them and their description, or null for a wrong one.
+function takeDeviceOptions(argv) {
   const device = { viewport: { width: 800, height: 480 }, touch: false, scale: 1 };
-  for (let i = 0; i < argv.length; ++i) {
-    const argument = argv[i];
+  for (let i = 0; i < argv.length;) {
+    const [argument, value = ''] = argv.slice(i, i + 2);
     if (argument === '--touch') {
       device.touch = true;
-    } else if (argument === '--viewport' && /^[1-9][0-9]*x[1-9][0-9]*$/.test(argv[i + 1] || '')) {
-      const [width, height] = argv[++i].split('x').map(Number);
-      device.viewport = { width, height };
-    } else if (argument === '--scale' && Number(argv[i + 1]) > 0) {
-      device.scale = Number(argv[++i]);
-    } else if (!argument.startsWith('--') && positional.length < 2) {
-      positional.push(argument);
+      argv.splice(i, 1);
+    } else if (argument === '--viewport' || argument === '--scale') {
+      if (argument === '--viewport' && /^[1-9][0-9]*x[1-9][0-9]*$/.test(value)) {
+        const [width, height] = value.split('x').map(Number);
+        device.viewport = { width, height };
+      } else if (argument === '--scale' && Number(value) > 0) {
+        device.scale = Number(value);
+      } else {
+        return null;
+      }
+      argv.splice(i, 2);
     } else {
-      positional.length = 0;
-      break;
+      ++i;
     }
-  }
-  const [site, runs = '25'] = positional;
-  if (!site || !fs.existsSync(path.join(site, 'index.html')) || !(Number(runs) > 0)) {
-    console.error(usage);
-    process.exit(2);
   }
   const { viewport, touch, scale } = device;
   return {
-    site,
-    loads: Number(runs),
     browserOptions: { viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch },
     arrangement: `${viewport.width} x ${viewport.height} CSS px, device pixel ratio ${scale}, ` +
       (touch ? 'touch (the meta viewport obeyed)' : 'mouse'),
   };
 }
 
-async function main() {
-  const { site, loads, browserOptions, arrangement } = parseArguments(process.argv.slice(2));
-  const degatRuns = 16 * loads;
+// { site, loads, browserOptions, arrangement } from the command line; exits on a wrong one.
+function parseArguments(argv) {
+  const positional = [...argv];
+  const device = takeDeviceOptions(positional);
+  const [site, runs = '25'] = positional;
+  if (!device || positional.length > 2 || positional.some((argument) => argument.startsWith('--')) ||
+    !site || !fs.existsSync(path.join(site, 'index.html')) || !(Number(runs) > 0)) {
+    console.error(usage);
+    process.exit(2);
+  }
+  return { site, loads: Number(runs), ...device };
+}
+
+// The built site served at / and the two floors beside it, at /least/ and /bare/. Resolves to the
+// server, with the pages' paths and close(), which also removes the floors' folder.
+async function serveWithFloors(site) {
   const floors = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-floor-pages-'));
   for (const [name, html] of [['least', leastPage], ['bare', barePage]]) {
     fs.mkdirSync(path.join(floors, name));
@@ -306,7 +315,21 @@ async function main() {
   }
   const server = await serve({ '/least/': path.join(floors, 'least'), '/bare/': path.join(floors, 'bare'),
     '/': path.resolve(site) });
-  const pages = { page: '/', least: '/least/', bare: '/bare/' };
+  return {
+    ...server,
+    pages: { page: '/', least: '/least/', bare: '/bare/' },
+    async close() {
+      await server.close();
+      fs.rmSync(floors, { recursive: true, force: true });
+    },
+  };
+}
+
+async function main() {
+  const { site, loads, browserOptions, arrangement } = parseArguments(process.argv.slice(2));
+  const degatRuns = 16 * loads;
+  const server = await serveWithFloors(site);
+  const { pages } = server;
   try {
     const browser = await launch({ serviceWorkers: 'block', ...browserOptions });
     const loadTimes = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
@@ -360,11 +383,10 @@ async function main() {
       .map(([kind, bytes]) => `${kind} ${kib(bytes)}`).join(', '));
   } finally {
     await server.close();
-    fs.rmSync(floors, { recursive: true, force: true });
   }
 }
 
-module.exports = { serve, median, watchInteractive, floorPages: { least: leastPage, bare: barePage } };
+module.exports = { serveWithFloors, takeDeviceOptions, median };
 
 if (require.main === module) {
   main().catch((error) => {
