@@ -177,7 +177,8 @@ async function main() {
     for (const [name, time] of rows) console.log(`  ${time.toFixed(1).padStart(7)}  ${name}`);
   }
   const requestNames = new Set(loads.flatMap((load) => load.requests.map((request) => request.name)));
-  console.log('requests (ms after the navigation, sent - finished):');
+  // A load may find some files in the renderer's own memory, with no request in its trace.
+  console.log('requests seen in the traces (ms after the navigation, sent - finished):');
   for (const name of requestNames) {
     const found = loads.map((load) => load.requests.find((request) => request.name === name)).filter(Boolean);
     console.log(`  ${name}: ${median(found.map((r) => r.sent)).toFixed(1)} - ` +
