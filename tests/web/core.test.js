@@ -84,6 +84,19 @@ describe('the core of the page', () => {
     }
   });
 
+  it('reads every text whole, however long and whatever its characters, one after another', async () => {
+    const page = await loadCore(site);
+    // Longer than any buffer kept for reading, then short again: nothing of one is left in the next.
+    const typed = [`${'é'.repeat(20000)}1`, 'é1', `${'9'.repeat(32767)}`, '\u{1F600}', 'a'.repeat(300), 'b'];
+    for (const text of typed) {
+      page.fields.set('Edit1', text);
+      page.events.length = 0;
+      page.click('Button15');
+      assert.deepEqual(byKind(page.events, 'message').map(([, , shown]) => shown),
+        [`'${text}' n'est pas une valeur entière correcte.`], text.slice(0, 20));
+    }
+  });
+
   it('words each failure of the page with what it could not do', async () => {
     const cases = [
       [{ readField: (name, read) => { if (name === 'Edit15') throw new Error('lost'); return read(name); } },

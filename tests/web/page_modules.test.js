@@ -49,6 +49,51 @@ describe('the bridge', () => {
   });
 });
 
+describe('the texts crossing into and out of the core', () => {
+  // Every length around the short texts' limit, ASCII or not, valid UTF-8 or not.
+  const texts = ['', '0', '-12', '$7FFFFFFF', 'x'.repeat(63), 'y'.repeat(64), 'z'.repeat(65),
+    'é', `${'1'.repeat(63)}é`, '\u{1F600}', '\ufeff25', '\0a', 'a\ud800b', 'é'.repeat(400), '7'.repeat(5000)];
+
+  it('decodes UTF-8 as the decoder does, whatever the bytes', async () => {
+    const { decodeUtf8 } = await pageModule('core_bridge.mjs');
+    const decoder = new TextDecoder();
+    const byteArrays = [...texts.map((text) => encoder.encode(text)),
+      Uint8Array.of(0x80), Uint8Array.of(0x41, 0xff, 0x42), Uint8Array.of(0xef, 0xbb, 0xbf, 0x31),
+      Uint8Array.of(0xe9), new Uint8Array(64).fill(0x7f)];
+    for (const bytes of byteArrays) {
+      assert.equal(decodeUtf8(bytes), decoder.decode(bytes), bytes.join(' '));
+      // A place inside a larger memory, as the core's texts come: nothing around it is read.
+      const memory = new Uint8Array(bytes.length + 8).fill(0xc3);
+      memory.set(bytes, 4);
+      assert.equal(decodeUtf8(memory, 4, bytes.length), decoder.decode(bytes), bytes.join(' '));
+    }
+  });
+
+  it('writes each text as the encoder would, exactly where asked, reusing or growing the scratch buffer', async () => {
+    const { encodeUtf8Into } = await pageModule('core_bridge.mjs');
+    let memory = new Uint8Array(16).fill(0xaa);
+    let scratch = new Uint8Array(8);
+    // Each text in turn, long after short and short after long, as fields are read in a run.
+    for (const text of [...texts, ...texts.toReversed()]) {
+      const expected = encoder.encode(text);
+      const asked = [];
+      const placeFor = (length) => {
+        asked.push(length);
+        // The core may grow its memory for the text, detaching the old view.
+        memory = new Uint8Array(length + 16).fill(0xaa);
+        return 8;
+      };
+      const before = scratch;
+      scratch = encodeUtf8Into(text, placeFor, () => memory, scratch);
+      assert.deepEqual(asked, [expected.length], JSON.stringify(text));
+      assert.deepEqual(memory.subarray(8, 8 + expected.length), expected, JSON.stringify(text));
+      assert.ok(memory.subarray(0, 8).every((byte) => byte === 0xaa) &&
+        memory.subarray(8 + expected.length).every((byte) => byte === 0xaa), JSON.stringify(text));
+      assert.ok(scratch === before || scratch.length >= expected.length, JSON.stringify(text));
+    }
+  });
+});
+
 describe('pasting into a field', () => {
   it('inserts the first line, cut to the room the length limit leaves', async () => {
     const { pastedText } = await pageModule('fields.mjs');

@@ -5,6 +5,11 @@ function fontFamily(font) {
   return font.families.map((family) => `"${family}"`).join(', ') + ', sans-serif';
 }
 
+// The font as the CSS font shorthand gives it.
+export function cssFont(font) {
+  return `${font.pixelHeight}px ${fontFamily(font)}`;
+}
+
 // scale: CSS pixels per form pixel, across and down; the text follows the across scale.
 export function applyFont(element, font, scale = 1) {
   element.style.fontFamily = fontFamily(font);

@@ -4,8 +4,8 @@
 
 import { followViewport } from './arrangement.mjs';
 import { showBox } from './boxes.mjs';
-import { startCore } from './core_bridge.mjs';
-import { drawForm } from './drawing.mjs';
+import { compileCore, startCore } from './core_bridge.mjs';
+import { cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { createStaticWindow } from './static_windows.mjs';
@@ -19,14 +19,17 @@ async function fetched(path) {
   return response;
 }
 
-// The page's files: the forms and the core's bytes. A page that carries them itself (the single
-// file) sets window.vrelAssets before this script runs.
+// The page's files: the forms, and the core's module, compiling while the page draws. A page
+// that carries them itself (the single file) sets window.vrelAssets before this script runs.
 async function loadAssets() {
-  if (window.vrelAssets) return window.vrelAssets;
-  const [forms, core] = await Promise.all([
-    fetched('forms.json').then((response) => response.json()),
-    fetched('Thaumix.wasm').then((response) => response.arrayBuffer()),
-  ]);
+  if (window.vrelAssets) {
+    const { forms, core } = window.vrelAssets;
+    return { forms, core: compileCore(core) };
+  }
+  const core = fetched('Thaumix.wasm').then(compileCore);
+  // Its failure is the start's, reported when awaited; not one of its own meanwhile.
+  core.catch(() => {});
+  const forms = await fetched('forms.json').then((response) => response.json());
   return { forms, core };
 }
 
@@ -67,9 +70,13 @@ function mainLandmark(caption, ...contents) {
 }
 
 async function start() {
-  const { forms, core: coreBytes } = await loadAssets();
+  const { forms, core: coreModule } = await loadAssets();
   const { texts, fieldMaxLength } = forms;
   const [mainForm, ...staticForms] = forms.forms;
+  // The window's font before its first layout: a layout with the font still loading is laid out
+  // again, whole, once it comes, and shows nothing meanwhile. A font that cannot load leaves the
+  // browser's next one.
+  await document.fonts.load(cssFont(mainForm.font)).catch(() => []);
   document.title = mainForm.caption;
   describePage(texts.description);
 
@@ -83,6 +90,7 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(mainLandmark(mainForm.caption, menuBar.element, surface));
+  // Before the core's start, which the page awaits: a phone never paints the desktop's places.
   followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
 
@@ -96,7 +104,10 @@ async function start() {
     setFieldText: (index, text) => {
       fieldAt(index).value = text;
     },
-    raiseClick: (index) => controlsByIndex[index].click(),
+    // A click raised from code, as a toolkit's Click(): a plain click event through the same
+    // listeners, with none of a mouse event's pointer details, which cost more to make.
+    raiseClick: (index) => controlsByIndex[index].dispatchEvent(
+      new Event('click', { bubbles: true, cancelable: true })),
     showMessage: (icon, parts) => {
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
@@ -107,7 +118,7 @@ async function start() {
     },
     closeMainWindow: () => endProgram(mainForm.caption, texts),
   };
-  core = await startCore(coreBytes, page);
+  core = await startCore(await coreModule, page);
 
   mainForm.controls.forEach((control, index) => {
     if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
