@@ -13,7 +13,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { launch } = require('../../tests/web/harness');
-const { serveWithFloors, takeDeviceOptions, median } = require('./page_bench');
+const { serveWithFloors, takeDeviceOptions, awaitInPage, median } = require('./page_bench');
 
 const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing',
   'loading', 'v8', 'v8.wasm', 'disabled-by-default-v8.compile', 'blink', 'cc', 'toplevel'];
@@ -44,8 +44,9 @@ async function tracedLoad(context, url) {
   const complete = new Promise((resolve) => session.once('Tracing.tracingComplete', resolve));
   await session.send('Tracing.start', { transferMode: 'ReportEvents', traceConfig: {
     includedCategories: categories, recordMode: 'recordAsMuchAsPossible' } });
-  await page.goto(url, { waitUntil: 'commit' });
-  await page.evaluate(() => window.vrelDrawn);
+  // Past the commit, so that the evaluate reaches the new document, not the blank one before it.
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await awaitInPage(page, 'vrelDrawn');
   await session.send('Tracing.end');
   await complete;
   await page.close();

@@ -23,7 +23,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { launch } = require('../../tests/web/harness');
+const { launch, patience } = require('../../tests/web/harness');
 
 const kinds = {
   '.html': 'page', '.js': 'script', '.css': 'style', '.json': 'forms', '.wasm': 'core',
@@ -191,12 +191,27 @@ function watchInteractive() {
   });
 }
 
+// What the page's promise gives, or a failure once the harness's patience has run out: an
+// evaluate, unlike Playwright's waits, has no time limit of its own.
+async function awaitInPage(page, what) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`${page.url()}: not ${what} after ${patience} ms`)), patience);
+  });
+  try {
+    return await Promise.race([page.evaluate(`window.${what}`), late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // { interactive, drawn }: the page's clock when it was interactive and when that was drawn.
 async function loadToInteractive(context, url) {
   const page = await context.newPage();
   await page.addInitScript(watchInteractive);
-  await page.goto(url, { waitUntil: 'commit' });
-  const interactive = await page.evaluate(() => window.vrelInteractive);
+  // Past the commit, so that the evaluate reaches the new document, not the blank one before it.
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const interactive = await awaitInPage(page, 'vrelInteractive');
   await page.close();
   if (!interactive.edit1Selected || !interactive.isolated) {
     throw new Error(`${url}: not interactive as measured (${JSON.stringify(interactive)})`);
@@ -386,7 +401,7 @@ async function main() {
   }
 }
 
-module.exports = { serveWithFloors, takeDeviceOptions, median };
+module.exports = { serveWithFloors, takeDeviceOptions, awaitInPage, median };
 
 if (require.main === module) {
   main().catch((error) => {
