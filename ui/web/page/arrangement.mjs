@@ -130,10 +130,35 @@ export function legibleColour(colour, background) {
   return '#000000';
 }
 
+// The drawn boxes of the window's labels, which are sized to their text, by control name. Unless
+// one of the window's controls has the focus, which the browser could move away from a control
+// taken out of the layout, the others are out of it meanwhile: the measure then lays out the
+// labels alone, and the whole window is laid out once, in its arrangement.
+function measureLabels(surface, elements, labels) {
+  const alone = !surface.contains(document.activeElement);
+  if (alone) surface.classList.add('measuring-labels');
+  const boxes = new Map(labels.map((control) => [control.name, sizeDrawn(elements.get(control.name))]));
+  if (alone) surface.classList.remove('measuring-labels');
+  return boxes;
+}
+
+function sizeDrawn(element) {
+  return { width: element.offsetWidth, height: element.offsetHeight,
+    right: element.offsetLeft + element.offsetWidth };
+}
+
 // Lays the main window's elements out in the arrangement that the viewport's width calls for,
 // and again whenever that changes.
 export function followViewport(form, surface, elements) {
-  const desktopWidth = coverControls(surface).width;
+  const topLevel = form.controls.filter((control) => !control.parent && control.kind !== 'hiddenButton');
+  const labels = topLevel.filter((control) => control.kind === 'label');
+  // The width that the form's own places cover, as coverControls would find it once drawn: the
+  // controls placed with their sizes need no layout to tell it.
+  const desktopLabels = measureLabels(surface, elements, labels);
+  const desktopWidth = Math.max(0, ...topLevel.map((control) => {
+    const label = desktopLabels.get(control.name);
+    return label ? label.right : control.rect.left + control.rect.width;
+  }));
   const wide = window.matchMedia(`(min-width: ${desktopWidth}px)`);
   const coarse = window.matchMedia('(pointer: coarse)');
   const coloured = form.controls.filter((control) => control.textColour);
@@ -175,14 +200,15 @@ export function followViewport(form, surface, elements) {
 
   function narrow() {
     document.documentElement.classList.add('narrow');
-    const sizeOf = (control) => {
-      const element = elements.get(control.name);
-      return { width: element.offsetWidth, height: element.offsetHeight };
-    };
     // Text sized to its content is measured at the new scale before the column is made.
     const { across } = narrowScales(form, coarse.matches);
     applyFont(surface, form.font, across);
     for (const control of fonted) applyFont(elements.get(control.name), control.font, across);
+    const labelBoxes = measureLabels(surface, elements, labels);
+    const sizeOf = (control) => {
+      const { width, height } = labelBoxes.get(control.name) || sizeDrawn(elements.get(control.name));
+      return { width, height };
+    };
     const arrangement = narrowArrangement(form, { coarse: coarse.matches, sizeOf });
     surface.style.setProperty('--scale', String(arrangement.across));
     for (const control of form.controls) {
@@ -191,16 +217,20 @@ export function followViewport(form, surface, elements) {
         place(elements.get(control.name), rect, control.kind !== 'label');
       }
     }
-    for (const control of coloured) {
+    // Every background read before any colour is set: a read after a change would work the
+    // styles out again.
+    const legible = coloured.map((control) => legibleColour(control.textColour,
+      getComputedStyle(elements.get(control.name)).backgroundColor));
+    coloured.forEach((control, at) => {
       const field = elements.get(control.name);
-      field.style.color = legibleColour(control.textColour, getComputedStyle(field).backgroundColor);
+      field.style.color = legible[at];
       // In the group's margin before the field: the field's text has no room to spare.
       const rect = arrangement.rects.get(control.name);
       const mark = marks.get(control.name);
       place(mark, { left: 0, top: rect.top, width: rect.left, height: rect.height }, true);
       mark.style.color = field.style.color;
       mark.hidden = false;
-    }
+    });
     surface.style.width = `${arrangement.width}px`;
     surface.style.height = `${arrangement.height}px`;
   }
