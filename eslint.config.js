@@ -26,10 +26,6 @@ module.exports = [
     languageOptions: { globals: globals.node },
   },
   {
-    files: ['ui/web/offline/offline.js'],
-    languageOptions: { sourceType: 'script', globals: globals.browser },
-  },
-  {
     files: ['ui/web/offline/service_worker.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },

@@ -1,8 +1,8 @@
 """Makes the built page work offline, installable, and as one file.
 
     build_offline.py site SITE_DIR PROJECT_VERSION ICONS_DIR
-        copies the icons and the worker's registration into the site, writes its web app
-        manifest, then its service worker (as service-worker does)
+        copies the icons into the site, writes its web app manifest, then its service worker
+        (as service-worker does)
     build_offline.py service-worker SITE_DIR PROJECT_VERSION
         writes SITE_DIR/sw.js, whose version is the project's followed by a digest of every other
         file of the site, so that any change to the page is a new version
@@ -25,7 +25,6 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 WORKER = "sw.js"
-REGISTRATION = "offline.js"
 MANIFEST = "manifest.webmanifest"
 # What page.js fetches when the page does not carry it (window.vrelAssets).
 FORMS = "forms.json"
@@ -163,8 +162,7 @@ class SingleFilePage(html.parser.HTMLParser):
         elif tag == "link" and "icon" in rel:
             self.out.append(f'<link rel="icon" href="{data_url(self.site / a["href"])}">')
         elif tag == "script" and "src" in a:
-            if a["src"] != REGISTRATION:  # no service worker for a file
-                self.scripts.append(script_text((self.site / a["src"]).read_text(encoding="utf-8")))
+            self.scripts.append(script_text((self.site / a["src"]).read_text(encoding="utf-8")))
             self.skip_end_of = "script"
         else:
             self.out.append(self.get_starttag_text())
@@ -233,7 +231,6 @@ def licence_comment(path):
 def main(argv):
     if len(argv) == 5 and argv[1] == "site":
         site = Path(argv[2])
-        write_if_changed(site / REGISTRATION, (HERE / REGISTRATION).read_bytes())
         write_manifest(site, Path(argv[4]))
         write_service_worker(site, argv[3])
     elif len(argv) == 4 and argv[1] == "service-worker":

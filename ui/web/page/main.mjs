@@ -8,6 +8,7 @@ import { compileCore, startCore } from './core_bridge.mjs';
 import { cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
 import { createMenuBar } from './menu_bar.mjs';
+import { registerServiceWorker } from './offline.mjs';
 import { createStaticWindow } from './static_windows.mjs';
 import { installTooltips } from './tooltips.mjs';
 // The one text shown when the forms themselves could not be had, taken from them by the build.
@@ -151,6 +152,8 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
+// The single file, which carries its files, has no worker to keep them.
+if (!window.vrelAssets) registerServiceWorker();
 start().catch((error) => {
   document.body.textContent = startUpFailed.replaceAll('{reason}', error.message);
   throw error;

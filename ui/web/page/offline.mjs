@@ -3,9 +3,8 @@
 // secure contexts only (https, or this machine's own addresses); elsewhere the page still works,
 // only not offline. Registered once the page has loaded, so that on a first visit the worker's
 // filling of its cache does not compete with the page's own requests.
-'use strict';
-
-if ('serviceWorker' in navigator && window.isSecureContext) {
+export function registerServiceWorker() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch((error) => {
       console.warn(`Vrel Thaumix will not work offline: ${error.message}`);
