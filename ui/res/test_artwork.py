@@ -19,7 +19,7 @@ ART = HERE
 ICO_IMAGES = [(48, 8), (32, 8), (32, 4), (16, 4), (32, 1)]
 WINDOW_ICONS = ['window-icon/%d-%d.png' % image for image in ICO_IMAGES]
 GENERATED = ['parchment.bmp', 'thaumix.ico', 'icons/16.png', 'icons/32.png', 'icons/48.png',
-             'icons/256.png', 'icons/thaumix.svg'] + WINDOW_ICONS
+             'icons/256.png', 'icons/thaumix.svg', 'icons/apple-touch-icon.png'] + WINDOW_ICONS
 
 
 def read(name):
@@ -55,8 +55,9 @@ def ico_images(data):
     return images
 
 
-def png_rgba(data):
-    """Width, height and RGBA rows of an 8-bit RGBA PNG, all filter types."""
+def png_rgba(data, channels=4):
+    """Width, height and rows of pixel tuples of an 8-bit PNG, all filter types: RGBA, or RGB
+    with channels=3."""
     assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
     pos, idat, ihdr = 8, b'', None
     while pos < len(data):
@@ -70,17 +71,19 @@ def png_rgba(data):
             idat += body
         pos += 12 + length
     width, height, depth, colour_type, _, _, interlace = ihdr
-    assert (depth, colour_type, interlace) == (8, 6, 0), 'expected 8-bit RGBA, not interlaced'
+    wanted = 6 if channels == 4 else 2
+    assert (depth, colour_type, interlace) == (8, wanted, 0), \
+        'expected 8-bit %s, not interlaced' % ('RGBA' if channels == 4 else 'RGB')
     raw = zlib.decompress(idat)
-    stride = width * 4
+    stride = width * channels
     rows, prev = [], bytearray(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
+            a = line[i - channels] if i >= channels else 0
             b = prev[i]
-            c = prev[i - 4] if i >= 4 else 0
+            c = prev[i - channels] if i >= channels else 0
             if kind == 1:
                 line[i] = (line[i] + a) & 255
             elif kind == 2:
@@ -91,7 +94,7 @@ def png_rgba(data):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        rows.append([tuple(line[x * channels:(x + 1) * channels]) for x in range(width)])
         prev = line
     return width, height, rows
 
@@ -195,6 +198,22 @@ class LinuxIconTest(unittest.TestCase):
         self.assertEqual(root.tag, '{http://www.w3.org/2000/svg}svg')
         self.assertEqual(root.get('viewBox'), '0 0 16 16')
         self.assertGreater(len(list(root)), 3)
+
+
+class TouchIconTest(unittest.TestCase):
+    def test_opaque_square_of_the_parchment_with_the_motif_inside_the_masks_circle(self):
+        # No alpha channel at all: a phone's home screen draws black where an icon is clear.
+        w, h, rows = png_rgba(read('icons/apple-touch-icon.png'), channels=3)
+        self.assertEqual((w, h), (180, 180))
+        background = (199, 157, 101)
+        # What lies outside the circle of 80% of the side, which a launcher's mask may cut, is
+        # the plain background; the book and the flame are inside it.
+        for y in range(h):
+            for x in range(w):
+                if (x + 0.5 - 90) ** 2 + (y + 0.5 - 90) ** 2 > 72 ** 2:
+                    self.assertEqual(rows[y][x], background, 'at %d, %d' % (x, y))
+        self.assertNotEqual(rows[90 + 24][90], background, 'the book')
+        self.assertNotEqual(rows[90 - 24][90], background, 'the flame')
 
 
 class ReproducibleTest(unittest.TestCase):
