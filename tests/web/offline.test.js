@@ -19,6 +19,14 @@ const { startNetworkSink } = require('./network_sink');
 const expected = require('./expectations');
 
 const buildOffline = path.join(__dirname, '..', '..', 'ui', 'web', 'offline', 'build_offline.py');
+const projectLicence = path.join(__dirname, '..', '..', 'LICENSE');
+// What the site holds: the page's files, and the licences beside them.
+const siteFiles = ['LICENSE.txt', 'Thaumix.wasm', 'fonts/Carlito-LICENSE.txt',
+  'fonts/DancingScript-LICENSE.txt', 'fonts/carlito.woff2', 'fonts/dancing-script.woff2', 'forms.json',
+  'icons/16.png', 'icons/256.png', 'icons/32.png', 'icons/48.png', 'icons/apple-touch-icon.png',
+  'icons/thaumix.svg', 'index.html', 'manifest.webmanifest', 'page.css', 'page.js', 'parchment.png',
+  'sw.js'];
+const licences = siteFiles.filter((file) => file.endsWith('LICENSE.txt'));
 // The prefix of the caches of the page served at url (its worker's scope).
 const cachesOf = (url) => `vrel-thaumix ${url} `;
 // A static host's headers: files kept ten minutes by the browser and revalidated by their
@@ -173,6 +181,33 @@ describe('the page served on 127.0.0.1', () => {
   });
 });
 
+describe('the site', () => {
+  it('holds the page\'s files and the licences, its worker keeping all but the licences', async () => {
+    const site = siteFolder();
+    assert.deepEqual(fs.readdirSync(site, { recursive: true })
+      .filter((file) => fs.statSync(path.join(site, file)).isFile()).sort(), siteFiles);
+    const server = await serve(site);
+    const browser = await launch();
+    try {
+      const { page } = await openPage(browser.context, server.url);
+      await waitForServiceWorker(page);
+      const kept = await page.evaluate(async () => {
+        const [name] = await caches.keys();
+        const requests = await (await caches.open(name)).keys();
+        return requests.map((request) => request.url.slice(document.baseURI.length) || './');
+      });
+      assert.deepEqual(kept.sort(), ['./', ...siteFiles.filter((file) => file !== 'sw.js' &&
+        !licences.includes(file))].sort());
+      // The project's licence, as the repository has it.
+      assert.equal(await page.evaluate(async () => (await fetch('LICENSE.txt')).text()),
+        fs.readFileSync(projectLicence, 'utf8'));
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+});
+
 describe('installing the page', () => {
   it('finds nothing in the way, the manifest naming the app after its window', async () => {
     const server = await serve(siteFolder());
@@ -189,6 +224,20 @@ describe('installing the page', () => {
       assert.equal(manifest.name, expected.mainCaption);
       assert.equal(manifest.short_name, expected.boxTitle);
       assert.equal(manifest.display, 'standalone');
+
+      // Every icon as large as the manifest says; the phone's home-screen icon, which the page
+      // names, is the maskable one.
+      const icons = await page.evaluate(async (entries) => Promise.all(entries.map(async (icon) => {
+        const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+        return { ...icon, drawn: `${image.width}x${image.height}` };
+      })), manifest.icons.filter((icon) => icon.type === 'image/png'));
+      assert.ok(icons.length > 1);
+      for (const icon of icons) assert.equal(icon.drawn, icon.sizes, icon.src);
+      // Both relative to the page, which is the manifest's folder.
+      const touchIcon = await page.evaluate(() =>
+        document.querySelector('link[rel="apple-touch-icon"]').getAttribute('href'));
+      assert.deepEqual(icons.filter((icon) => icon.purpose === 'maskable')
+        .map((icon) => [icon.src, icon.sizes]), [[touchIcon, '180x180']]);
     } finally {
       await browser.close();
       await server.close();
@@ -218,9 +267,10 @@ describe('after a first visit', () => {
         await document.fonts.ready;
         return {
           parchment: (await fetch('parchment.png')).ok,
+          touchIcon: (await fetch(document.querySelector('link[rel="apple-touch-icon"]').href)).ok,
           fonts: [...document.fonts].map((font) => `${font.family} ${font.status}`).sort(),
         };
-      }), { parchment: true, fonts: ['Carlito loaded', 'Dancing Script loaded'] });
+      }), { parchment: true, touchIcon: true, fonts: ['Carlito loaded', 'Dancing Script loaded'] });
     } finally {
       await browser.close();
       await server.close();
@@ -335,5 +385,17 @@ describe('the single file opened from disk', () => {
       await browser.close();
       await sink.close();
     }
+  });
+
+  it('carries the licences as comments, and the home-screen icon', () => {
+    const text = fs.readFileSync(singleFile(), 'utf8');
+    for (const licence of licences) {
+      const comment = `<!-- ${path.basename(licence)}:\n${fs.readFileSync(path.join(siteFolder(), licence), 'utf8')}-->`;
+      assert.ok(text.includes(comment), licence);
+    }
+    assert.ok(text.includes(`<!-- LICENSE.txt:\n${fs.readFileSync(projectLicence, 'utf8')}-->`));
+    const [, icon] = /<link rel="apple-touch-icon" href="data:image\/png;base64,([^"]+)">/.exec(text);
+    assert.deepEqual(Buffer.from(icon, 'base64'),
+      fs.readFileSync(path.join(siteFolder(), 'icons', 'apple-touch-icon.png')));
   });
 });

@@ -15,6 +15,7 @@ A file is rewritten only when its content changes.
 
 import base64
 import hashlib
+import struct
 import html
 import html.parser
 import json
@@ -26,6 +27,9 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 WORKER = "sw.js"
 MANIFEST = "manifest.webmanifest"
+# The icon of a phone's home screen, which index.html names: opaque, its motif within the circle
+# that a launcher's mask keeps, and so the manifest's maskable icon too.
+TOUCH_ICON = "apple-touch-icon.png"
 # What page.js fetches when the page does not carry it (window.vrelAssets).
 FORMS = "forms.json"
 CORE = "Thaumix.wasm"
@@ -51,14 +55,15 @@ def write_if_changed(path, content):
 
 def site_files(site):
     """Every file of the site that the page may ask for, as paths relative to it, in a fixed
-    order: not the worker itself, nor the fonts' licences, which are read beside the page."""
+    order: not the worker itself, nor the licences, which are read beside the page."""
     return sorted(p.relative_to(site).as_posix() for p in site.rglob("*")
                   if p.is_file() and p.relative_to(site).as_posix() != WORKER
                   and not is_licence(p))
 
 
 def is_licence(path):
-    return path.name.endswith("-LICENSE.txt")
+    """The project's own licence (LICENSE.txt) or a font's (NAME-LICENSE.txt)."""
+    return path.name == "LICENSE.txt" or path.name.endswith("-LICENSE.txt")
 
 
 def write_service_worker(site, project_version):
@@ -75,6 +80,14 @@ def write_service_worker(site, project_version):
     write_if_changed(site / WORKER, worker)
 
 
+def png_size(data):
+    """WIDTHxHEIGHT of a PNG, from its header."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        raise ValueError("not a PNG")
+    width, height = struct.unpack(">II", data[16:24])
+    return f"{width}x{height}"
+
+
 def write_manifest(site, icons_dir):
     forms = json.loads((site / FORMS).read_text(encoding="utf-8"))
     icons = site / "icons"
@@ -83,12 +96,16 @@ def write_manifest(site, icons_dir):
     for icon in sorted(icons_dir.iterdir()):
         if icon.suffix not in (".png", ".svg"):
             continue
-        write_if_changed(icons / icon.name, icon.read_bytes())
-        entries.append({
+        data = icon.read_bytes()
+        write_if_changed(icons / icon.name, data)
+        entry = {
             "src": f"icons/{icon.name}",
-            "sizes": "any" if icon.suffix == ".svg" else f"{icon.stem}x{icon.stem}",
+            "sizes": "any" if icon.suffix == ".svg" else png_size(data),
             "type": TYPES[icon.suffix],
-        })
+        }
+        if icon.name == TOUCH_ICON:
+            entry["purpose"] = "maskable"
+        entries.append(entry)
     manifest = {
         "name": forms["forms"][0]["caption"],
         "short_name": forms["title"],
@@ -159,8 +176,8 @@ class SingleFilePage(html.parser.HTMLParser):
             self.out.append(f"<style>{css}</style>")
         elif tag == "link" and ("manifest" in rel or "preload" in rel):
             pass  # nothing to install nor to fetch from disk
-        elif tag == "link" and "icon" in rel:
-            self.out.append(f'<link rel="icon" href="{data_url(self.site / a["href"])}">')
+        elif tag == "link" and ("icon" in rel or "apple-touch-icon" in rel):
+            self.out.append(f'<link rel="{a["rel"]}" href="{data_url(self.site / a["href"])}">')
         elif tag == "script" and "src" in a:
             self.scripts.append(script_text((self.site / a["src"]).read_text(encoding="utf-8")))
             self.skip_end_of = "script"
@@ -220,8 +237,8 @@ def write_single_file(site, output):
 
 
 def licence_comment(path):
-    """The licence of what the page carries (its fonts), as a comment, since the file carries the
-    fonts themselves."""
+    """A licence of what the page carries (the project's own, its fonts'), as a comment, since
+    the file carries the page and the fonts themselves."""
     text = path.read_text(encoding="utf-8")
     if any(end in text for end in ("<!--", "-->", "--!>")):
         raise ValueError(f"{path} cannot stand in an HTML comment")
