@@ -48,11 +48,12 @@ export function encodeUtf8Into(text, placeFor, view, scratch) {
 
 // No exception may cross the core's frames, whose unwinding it would skip: an import answers 1
 // when done, 0 when it failed, and the core turns that into a failure of its own, reported in
-// a box like any other.
+// a box like any other. The arguments are passed on as they came, with no array made for them
+// on each of the many calls of a run.
 export function guardedImports(imports, reportError = console.error) {
-  return Object.fromEntries(Object.entries(imports).map(([name, body]) => [name, (...args) => {
+  return Object.fromEntries(Object.entries(imports).map(([name, body]) => [name, function guarded() {
     try {
-      body(...args);
+      body.apply(undefined, arguments);
       return 1;
     } catch (error) {
       reportError(error);
@@ -88,12 +89,12 @@ export async function compileCore(source) {
 // Resolves to the core's exports: click(index) and command(index) among them.
 export async function startCore(module, page, { reportError = console.error } = {}) {
   let core = null;
-  // One view of the core's memory, taken again once the memory has grown (its old buffer is
-  // then detached), and one scratch buffer for the texts read.
+  // One view of the core's memory, taken again once the memory has grown: its old buffer is then
+  // detached, and the view empty. And one scratch buffer for the texts read.
   let memoryView = new Uint8Array(0);
   let scratch = new Uint8Array(256);
   const wholeMemory = () => {
-    if (memoryView.buffer !== core.memory.buffer) memoryView = new Uint8Array(core.memory.buffer);
+    if (memoryView.length === 0) memoryView = new Uint8Array(core.memory.buffer);
     return memoryView;
   };
   const memory = (at, length) => wholeMemory().subarray(at, at + length);

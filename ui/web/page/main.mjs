@@ -95,9 +95,11 @@ async function start() {
   followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
 
+  // Known once, not asked of each element on each of a run's many reads and writes.
+  const fieldsByIndex = controlsByIndex.map((element) => (element instanceof HTMLInputElement ? element : null));
   const fieldAt = (index) => {
-    const field = controlsByIndex[index];
-    if (!(field instanceof HTMLInputElement)) throw new Error(`control ${index} is no field`);
+    const field = fieldsByIndex[index];
+    if (!field) throw new Error(`control ${index} is no field`);
     return field;
   };
   const page = {
