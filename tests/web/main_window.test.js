@@ -69,11 +69,17 @@ describe('texts and results', () => {
     await page.evaluate((names) => {
       window.clicked = [];
       for (const name of names) {
-        document.getElementById(`Vrel.${name}`).addEventListener('click', () => window.clicked.push(name));
+        document.getElementById(`Vrel.${name}`).addEventListener('click', (event) => {
+          // Each a click of its own, whatever a listener did to the one before.
+          window.clicked.push([name, event.type, event.bubbles, event.cancelable, event.defaultPrevented]);
+          event.preventDefault();
+          event.stopPropagation();
+        });
       }
     }, expected.hiddenButtons);
     await field(page, 'Button15').click();
-    assert.deepEqual(await page.evaluate(() => window.clicked), expected.schoolRunButtons);
+    assert.deepEqual(await page.evaluate(() => window.clicked),
+      expected.schoolRunButtons.map((name) => [name, 'click', true, true, false]));
     await page.close();
   });
 

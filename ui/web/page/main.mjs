@@ -102,15 +102,22 @@ async function start() {
     if (!field) throw new Error(`control ${index} is no field`);
     return field;
   };
+  let raisedClick = new Event('click');
   const page = {
     fieldText: (index) => fieldAt(index).value,
     setFieldText: (index, text) => {
       fieldAt(index).value = text;
     },
     // A click raised from code, as a toolkit's Click(): a plain click event through the same
-    // listeners, with none of a mouse event's pointer details, which cost more to make.
-    raiseClick: (index) => controlsByIndex[index].dispatchEvent(
-      new Event('click', { bubbles: true, cancelable: true })),
+    // listeners, with none of a mouse event's pointer details. One event object serves every
+    // raise, initialised anew each time (a new one only for a raise within a raise, while it is
+    // still being dispatched): making an event from its options costs about as much as its
+    // dispatch, and "Degat" raises six.
+    raiseClick: (index) => {
+      if (raisedClick.eventPhase !== Event.NONE) raisedClick = new Event('click');
+      raisedClick.initEvent('click', true, true);
+      controlsByIndex[index].dispatchEvent(raisedClick);
+    },
     showMessage: (icon, parts) => {
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
