@@ -162,8 +162,11 @@ async function start() {
 }
 
 // The single file, which carries its files, has no worker to keep them.
-if (!window.vrelAssets) registerServiceWorker();
-start().catch((error) => {
+const keepOffline = () => {
+  if (!window.vrelAssets) registerServiceWorker();
+};
+start().then(keepOffline, (error) => {
   document.body.textContent = startUpFailed.replaceAll('{reason}', error.message);
+  keepOffline();
   throw error;
 });
