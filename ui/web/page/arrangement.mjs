@@ -25,14 +25,23 @@ const targetKinds = new Set(['editableField', 'readOnlyField', 'button']);
 // kind keeps the order of the form's tab sequence, or left to right.
 function columnBlocks(form) {
   const topLevel = form.controls.filter((control) => !control.parent && control.kind !== 'hiddenButton');
-  const childrenOf = (group) => form.controls.filter((control) => control.parent === group.name);
-  const firstStop = (group) => {
-    const names = new Set(childrenOf(group).map((control) => control.name));
-    const at = form.tabSequence.findIndex((name) => names.has(name));
-    return at < 0 ? form.tabSequence.length : at;
-  };
+  const children = new Map();
+  for (const control of form.controls) {
+    if (!control.parent) continue;
+    if (!children.has(control.parent)) children.set(control.parent, []);
+    children.get(control.parent).push(control);
+  }
+  const childrenOf = (group) => children.get(group.name) || [];
+  // Where each name first stands in the tab sequence; a group's first stop is its children's
+  // earliest, worked out once for each group rather than on each comparison of the sort.
+  const stops = new Map();
+  form.tabSequence.forEach((name, at) => {
+    if (!stops.has(name)) stops.set(name, at);
+  });
+  const firstStops = new Map(topLevel.map((control) => [control.name,
+    Math.min(form.tabSequence.length, ...childrenOf(control).map((child) => stops.get(child.name) ?? Infinity))]));
   const groups = topLevel.filter((control) => control.kind === 'group')
-    .sort((a, b) => firstStop(a) - firstStop(b));
+    .sort((a, b) => firstStops.get(a.name) - firstStops.get(b.name));
   const isInput = (group) => childrenOf(group).some((control) => control.kind === 'editableField');
   const buttonRows = new Map();
   for (const button of topLevel.filter((control) => control.kind === 'button')) {
