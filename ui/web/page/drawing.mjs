@@ -35,7 +35,24 @@ function describe(element, control) {
   }
 }
 
-function createControl(control, fieldMaxLength, id) {
+// A field with everything that all fields share, to be copied: one copy costs less than setting
+// each of those on each of the form's many fields.
+function fieldTemplate(fieldMaxLength) {
+  const field = document.createElement('input');
+  field.type = 'text';
+  field.className = 'field';
+  field.maxLength = fieldMaxLength;
+  field.spellcheck = false;
+  field.autocomplete = 'off';
+  field.setAttribute('autocapitalize', 'off');
+  field.setAttribute('autocorrect', 'off');
+  // A number may be typed with a sign, in hexadecimal after "$" or "x": only a keyboard of
+  // letters has them all.
+  field.inputMode = 'text';
+  return field;
+}
+
+function createControl(control, fieldTemplate, id) {
   switch (control.kind) {
     case 'group': {
       const group = document.createElement('div');
@@ -53,19 +70,9 @@ function createControl(control, fieldMaxLength, id) {
     }
     case 'editableField':
     case 'readOnlyField': {
-      const field = document.createElement('input');
-      field.type = 'text';
-      field.className = 'field';
+      const field = fieldTemplate.cloneNode(false);
       field.readOnly = control.kind === 'readOnlyField';
-      field.maxLength = fieldMaxLength;
       field.value = control.text;
-      field.spellcheck = false;
-      field.autocomplete = 'off';
-      field.setAttribute('autocapitalize', 'off');
-      field.setAttribute('autocorrect', 'off');
-      // A number may be typed with a sign, in hexadecimal after "$" or "x": only a keyboard of
-      // letters has them all.
-      field.inputMode = 'text';
       return field;
     }
     case 'button':
@@ -101,17 +108,24 @@ export function drawForm(form, surface, fieldMaxLength) {
   surface.classList.add('surface');
   applyFont(surface, form.font);
   const elements = new Map();
+  const field = fieldTemplate(fieldMaxLength);
   form.controls.forEach((control) => {
     const id = `${form.name}.${control.name}`;
-    const element = createControl(control, fieldMaxLength, id);
+    const element = createControl(control, field, id);
     element.id = id;
-    element.dataset.name = control.name;
+    element.setAttribute('data-name', control.name);
+    // Its place, font and colour in one declaration, read once: what place, applyFont and a
+    // colour would set one property at a time.
+    let style = '';
     if (control.kind !== 'label' || !control.dockedTopCentred) {
-      place(element, control.rect, control.kind !== 'label');
+      const { left, top, width, height } = control.rect;
+      style += `left: ${left}px; top: ${top}px;`;
+      if (control.kind !== 'label') style += ` width: ${width}px; height: ${height}px;`;
     }
-    if (control.font) applyFont(element, control.font);
-    if (control.textColour) element.style.color = control.textColour;
-    if (control.tooltip) element.dataset.tooltip = control.tooltip;
+    if (control.font) style += ` font-family: ${fontFamily(control.font)}; font-size: ${control.font.pixelHeight}px;`;
+    if (control.textColour) style += ` color: ${control.textColour};`;
+    if (style) element.style.cssText = style;
+    if (control.tooltip) element.setAttribute('data-tooltip', control.tooltip);
     describe(element, control);
     (control.parent ? elements.get(control.parent) : surface).append(element);
     elements.set(control.name, element);
