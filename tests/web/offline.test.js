@@ -390,8 +390,8 @@ describe('the single file opened from disk', () => {
   it('carries the licences as comments, and the home-screen icon', () => {
     const text = fs.readFileSync(singleFile(), 'utf8');
     for (const licence of licences) {
-      const comment = `<!-- ${path.basename(licence)}:\n${fs.readFileSync(path.join(siteFolder(), licence), 'utf8')}-->`;
-      assert.ok(text.includes(comment), licence);
+      const served = fs.readFileSync(path.join(siteFolder(), licence), 'utf8');
+      assert.ok(text.includes(`<!-- ${path.basename(licence)}:\n${served}-->`), licence);
     }
     assert.ok(text.includes(`<!-- LICENSE.txt:\n${fs.readFileSync(projectLicence, 'utf8')}-->`));
     const [, icon] = /<link rel="apple-touch-icon" href="data:image\/png;base64,([^"]+)">/.exec(text);

@@ -38,8 +38,9 @@ function columnBlocks(form) {
   form.tabSequence.forEach((name, at) => {
     if (!stops.has(name)) stops.set(name, at);
   });
-  const firstStops = new Map(topLevel.map((control) => [control.name,
-    Math.min(form.tabSequence.length, ...childrenOf(control).map((child) => stops.get(child.name) ?? Infinity))]));
+  const firstStop = (group) => Math.min(form.tabSequence.length,
+    ...childrenOf(group).map((child) => stops.get(child.name) ?? Infinity));
+  const firstStops = new Map(topLevel.map((control) => [control.name, firstStop(control)]));
   const groups = topLevel.filter((control) => control.kind === 'group')
     .sort((a, b) => firstStops.get(a.name) - firstStops.get(b.name));
   const isInput = (group) => childrenOf(group).some((control) => control.kind === 'editableField');

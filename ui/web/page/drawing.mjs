@@ -122,7 +122,9 @@ export function drawForm(form, surface, fieldMaxLength) {
       style += `left: ${left}px; top: ${top}px;`;
       if (control.kind !== 'label') style += ` width: ${width}px; height: ${height}px;`;
     }
-    if (control.font) style += ` font-family: ${fontFamily(control.font)}; font-size: ${control.font.pixelHeight}px;`;
+    if (control.font) {
+      style += ` font-family: ${fontFamily(control.font)}; font-size: ${control.font.pixelHeight}px;`;
+    }
     if (control.textColour) style += ` color: ${control.textColour};`;
     if (style) element.style.cssText = style;
     if (control.tooltip) element.setAttribute('data-tooltip', control.tooltip);

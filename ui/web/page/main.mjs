@@ -96,7 +96,8 @@ async function start() {
   const tooltips = installTooltips(forms.tooltip);
 
   // Known once, not asked of each element on each of a run's many reads and writes.
-  const fieldsByIndex = controlsByIndex.map((element) => (element instanceof HTMLInputElement ? element : null));
+  const fieldsByIndex = controlsByIndex.map((element) =>
+    (element instanceof HTMLInputElement ? element : null));
   const fieldAt = (index) => {
     const field = fieldsByIndex[index];
     if (!field) throw new Error(`control ${index} is no field`);
