@@ -228,9 +228,15 @@ export function followViewport(form, surface, elements) {
       }
     }
     // Every background read before any colour is set: a read after a change would work the
-    // styles out again.
-    const legible = coloured.map((control) => legibleColour(control.textColour,
-      getComputedStyle(elements.get(control.name)).backgroundColor));
+    // styles out again. The same colour on the same background is made legible once: the
+    // window's 35 coloured fields have two colours.
+    const legibleOn = new Map();
+    const legible = coloured.map((control) => {
+      const background = getComputedStyle(elements.get(control.name)).backgroundColor;
+      const key = `${control.textColour} ${background}`;
+      if (!legibleOn.has(key)) legibleOn.set(key, legibleColour(control.textColour, background));
+      return legibleOn.get(key);
+    });
     coloured.forEach((control, at) => {
       const field = elements.get(control.name);
       field.style.color = legible[at];
