@@ -7,6 +7,7 @@ import { showBox } from './boxes.mjs';
 import { compileCore, startCore } from './core_bridge.mjs';
 import { cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
+import { isTab } from './keys.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { createStaticWindow } from './static_windows.mjs';
 import { installTooltips } from './tooltips.mjs';
@@ -134,14 +135,14 @@ async function start() {
   document.addEventListener('keydown', (event) => {
     if (document.querySelector('dialog[open]')) {
       // A box or window has nothing to reach by Tab but what has the focus.
-      if (event.key === 'Tab') event.preventDefault();
+      if (isTab(event)) event.preventDefault();
       return;
     }
     if (menuBar.onKey(event)) {
       event.preventDefault();
       return;
     }
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       cycleTab(event, tabStops);
     }
