@@ -120,6 +120,44 @@ export function drawForm(form, surface, fieldMaxLength) {
   return { elements, tabStops };
 }
 
+// Condenses each read-only field's text, just enough, where the engine lays it out wider than
+// the field's room. WebKitGTK, at one device pixel per CSS pixel, advances every glyph by whole
+// pixels, which makes a heading of the 11-px font up to 3 px wider than its design ("Lumiere"
+// 38.9 px in a room of 37); an engine that advances by the font's fractions fits every text and
+// is left alone. The spacing is in em, so that it scales with the text in either arrangement.
+export function condenseToFit(surface) {
+  // Measured on a canvas, which lays nothing out; a text to condense again as laid out, where
+  // kerning and spacing meet.
+  const canvas = document.createElement('canvas').getContext('2d');
+  let measure = null;
+  const laidOutWidth = (text, style, spacing) => {
+    if (!measure) {
+      measure = document.createElement('span');
+      measure.style.cssText = 'position: absolute; visibility: hidden; white-space: pre;';
+      document.body.append(measure);
+    }
+    measure.style.font = style.font;
+    measure.style.letterSpacing = `${spacing}px`;
+    measure.textContent = text;
+    return measure.getBoundingClientRect().width;
+  };
+  for (const field of surface.querySelectorAll('input[readonly]')) {
+    const text = field.value;
+    const style = getComputedStyle(field);
+    canvas.font = style.font;
+    const width = canvas.measureText(text).width;
+    const px = (property) => parseFloat(style[property]);
+    const room = field.getBoundingClientRect().width - px('borderLeftWidth') - px('borderRightWidth')
+      - px('paddingLeft') - px('paddingRight');
+    if (width <= room) continue;
+    // Letter spacing follows every character.
+    let spacing = (room - width) / text.length;
+    spacing -= Math.max(0, laidOutWidth(text, style, spacing) - room) / text.length;
+    field.style.letterSpacing = `${(spacing / px('fontSize')).toFixed(4)}em`;
+  }
+  measure?.remove();
+}
+
 // The surface covers every control: labels are as large as their text, known once drawn.
 // Returns the size it takes.
 export function coverControls(surface) {

@@ -5,7 +5,7 @@
 import { followViewport } from './arrangement.mjs';
 import { showBox } from './boxes.mjs';
 import { compileCore, startCore } from './core_bridge.mjs';
-import { cssFont, drawForm } from './drawing.mjs';
+import { condenseToFit, cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
 import { isTab } from './keys.mjs';
 import { createMenuBar } from './menu_bar.mjs';
@@ -91,6 +91,8 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(mainLandmark(mainForm.caption, menuBar.element, surface));
+  // Measured in the desktop's places, with the window's font loaded.
+  condenseToFit(surface);
   // Before the core's start, which the page awaits: a phone never paints the desktop's places.
   followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
