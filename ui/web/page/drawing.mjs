@@ -137,23 +137,30 @@ export function condenseToFit(surface) {
       document.body.append(measure);
     }
     measure.style.font = style.font;
-    measure.style.letterSpacing = `${spacing}px`;
+    measure.style.letterSpacing = spacing;
     measure.textContent = text;
     return measure.getBoundingClientRect().width;
   };
+  // A spacing, in em, that takes at least the given width in pixels off a text of n characters
+  // (letter spacing follows every character).
+  const tighter = (em, pixels, n, fontSize) =>
+    (Math.round(em * 1e4) - Math.ceil((pixels / n / fontSize) * 1e4)) / 1e4;
   for (const field of surface.querySelectorAll('input[readonly]')) {
     const text = field.value;
     const style = getComputedStyle(field);
     canvas.font = style.font;
-    const width = canvas.measureText(text).width;
     const px = (property) => parseFloat(style[property]);
     const room = field.getBoundingClientRect().width - px('borderLeftWidth') - px('borderRightWidth')
       - px('paddingLeft') - px('paddingRight');
-    if (width <= room) continue;
-    // Letter spacing follows every character.
-    let spacing = (room - width) / text.length;
-    spacing -= Math.max(0, laidOutWidth(text, style, spacing) - room) / text.length;
-    field.style.letterSpacing = `${(spacing / px('fontSize')).toFixed(4)}em`;
+    let over = canvas.measureText(text).width - room;
+    if (over <= 0) continue;
+    // The layout rounds spacing to its own units: a step or two more takes up what is left.
+    let em = 0;
+    for (let step = 0; step < 3 && over > 0; ++step) {
+      em = tighter(em, over, text.length, px('fontSize'));
+      over = laidOutWidth(text, style, `${em}em`) - room;
+    }
+    field.style.letterSpacing = `${em}em`;
   }
   measure?.remove();
 }
