@@ -233,7 +233,7 @@ describe('WebKit on a 390 × 844 screen', () => {
     await server?.close();
   });
 
-  it('lays the window out in one column of 16-px text within the width', async () => {
+  it('lays the window out in one column of 16-px text within the width, every text fitting', async () => {
     const { session } = webkit;
     await open(session, server.url);
     await session.waitFor('the narrow arrangement', 'return document.documentElement.classList.contains("narrow")');
@@ -262,6 +262,7 @@ describe('WebKit on a 390 × 844 screen', () => {
     for (let at = 1; at < blocks.length; ++at) {
       assert.ok(blocks[at].top >= blocks[at - 1].bottom, `${order[at]} above ${order[at - 1]}`);
     }
+    assert.deepEqual(await session.evaluate(unfittedTexts), []);
     await session.click('[id="Vrel.Button15"]');
     assert.deepEqual(await fieldTexts(session, expected.resultFields), expected.defaultResults);
     assert.deepEqual(await errors(session), []);
