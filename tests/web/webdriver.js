@@ -89,9 +89,12 @@ function freePort() {
   });
 }
 
+// A command may take the patience itself (a script, a page's load), never twice that: a driver
+// that stops answering fails the test rather than holding the run.
 async function request(url, method, body) {
   const response = await fetch(url, {
     method,
+    signal: AbortSignal.timeout(2 * patience),
     headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
     body: body === undefined ? undefined : JSON.stringify(body),
   });
@@ -124,8 +127,8 @@ async function startDriver(display) {
 // An element reference as the protocol carries it.
 const elementOf = (id) => ({ [elementKey]: id });
 
-// One browser session: MiniBrowser with a fresh profile (the driver gives each session its
-// own). Full screen hides its toolbar, which holds a window at 447 px or wider; with no window
+// One browser session: MiniBrowser in automation mode, which keeps its profile in memory only,
+// so that each session starts with no cache, worker or storage. Full screen hides its toolbar, which holds a window at 447 px or wider; with no window
 // manager the window keeps its own size, so it is then made the screen's: it fills the display
 // exactly, and is the active window.
 class Session {
