@@ -5,8 +5,9 @@
 import { followViewport } from './arrangement.mjs';
 import { showBox } from './boxes.mjs';
 import { compileCore, startCore } from './core_bridge.mjs';
-import { cssFont, drawForm } from './drawing.mjs';
+import { condenseToFit, cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
+import { isTab } from './keys.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { createStaticWindow } from './static_windows.mjs';
 import { installTooltips } from './tooltips.mjs';
@@ -90,6 +91,8 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(mainLandmark(mainForm.caption, menuBar.element, surface));
+  // Measured in the desktop's places, with the window's font loaded.
+  condenseToFit(surface);
   // Before the core's start, which the page awaits: a phone never paints the desktop's places.
   followViewport(mainForm, surface, elements);
   const tooltips = installTooltips(forms.tooltip);
@@ -134,14 +137,14 @@ async function start() {
   document.addEventListener('keydown', (event) => {
     if (document.querySelector('dialog[open]')) {
       // A box or window has nothing to reach by Tab but what has the focus.
-      if (event.key === 'Tab') event.preventDefault();
+      if (isTab(event)) event.preventDefault();
       return;
     }
     if (menuBar.onKey(event)) {
       event.preventDefault();
       return;
     }
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       cycleTab(event, tabStops);
     }
