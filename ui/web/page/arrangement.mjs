@@ -138,10 +138,10 @@ export function legibleColour(colour, background) {
 // run started by control wrote.
 //
 // A touch screen always gets the column. The form's grid at one CSS pixel per form pixel has
-// 11-px text and 21-px targets, too small for a thumb, and at a thumb's scale (16-px text,
-// 44-px targets) it is 1132 px wide: wider than any phone in either orientation, where it would
-// scroll both ways. The column fits every width from 320 px and scrolls one way only, so a phone
-// on its side keeps the arrangement it had upright.
+// 11-px text and 21-px targets, too small for a thumb, and at a thumb's scale (16-px text, 44-px
+// targets) its controls take 1111 × 821 px: more than any phone in either orientation, where it
+// would scroll both ways. The column fits every width from 320 px and scrolls one way only, so a
+// phone on its side keeps the arrangement it had upright.
 export function followViewport(form, surface, elements) {
   const desktopWidth = coverControls(surface).width;
   const wide = window.matchMedia(`(min-width: ${desktopWidth}px)`);
