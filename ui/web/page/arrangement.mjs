@@ -161,6 +161,7 @@ export function followViewport(form, surface, elements) {
   }));
   let scaleNow = 1;
   const listeners = [];
+  const still = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   const fonted = form.controls.filter((control) => control.font);
   const laidOut = (control) => control.kind !== 'label' || !control.dockedTopCentred;
@@ -235,12 +236,14 @@ export function followViewport(form, surface, elements) {
     onChange: (listener) => listeners.push(listener),
     // The results' groups follow the window's buttons in the column: with the control at the
     // top of the screen, they fill the rest of it, and the control, which keeps the focus,
-    // stays in sight.
+    // stays in sight. Measured with the next frame, which lays the written fields out anyway,
+    // rather than at once, which would lay them out for this alone.
     revealResults(control) {
       if (scaleNow === 1) return;
-      const top = control.getBoundingClientRect().top + window.scrollY - columnGapPx;
-      const still = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
-      window.scrollTo({ top, behavior: still ? 'instant' : 'smooth' });
+      requestAnimationFrame(() => {
+        const top = control.getBoundingClientRect().top + window.scrollY - columnGapPx;
+        window.scrollTo({ top, behavior: still.matches ? 'instant' : 'smooth' });
+      });
     },
   };
 }

@@ -104,8 +104,10 @@ async function start() {
     if (!(field instanceof HTMLInputElement)) throw new Error(`control ${index} is no field`);
     return field;
   };
-  // Whether the click that the user made, and the runs it raised, wrote a field so far.
+  // Whether the click that the user made, and the runs it raised, wrote a field, or reported a
+  // failure, so far.
   let wrote = false;
+  let reported = false;
   const page = {
     fieldText: (index) => fieldAt(index).value,
     setFieldText: (index, text) => {
@@ -117,6 +119,7 @@ async function start() {
     raiseClick: (index) => controlsByIndex[index].dispatchEvent(
       new Event('click', { bubbles: true, cancelable: true })),
     showMessage: (icon, parts) => {
+      reported = true;
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
     },
@@ -141,12 +144,13 @@ async function start() {
       }
       clicking = true;
       wrote = false;
+      reported = false;
       try {
         core.click(index);
       } finally {
         clicking = false;
       }
-      if (wrote && !document.querySelector('dialog[open]')) arrangement.revealResults(element);
+      if (wrote && !reported) arrangement.revealResults(element);
     });
   });
   surface.addEventListener('paste', pasteFirstLine);
