@@ -2,9 +2,9 @@
 // window's controls and a mouse points, the form's own places at one CSS pixel per form pixel.
 // Where it is narrower (a small window, a large zoom) or a finger points (a phone, a tablet), one
 // column of the window's blocks, each keeping its own grid, scaled so that its text can be read
-// and its controls hit with a thumb. The page
-// switches between them as the viewport changes; the elements stay the same, so their texts,
-// the focus, the selection and an open box are never lost.
+// and its controls hit with a thumb. The page switches between them as the viewport or the
+// pointer changes; the elements stay the same, so their texts, the focus, the selection and an
+// open box are never lost.
 
 import { applyFont, coverControls, place } from './drawing.mjs';
 
