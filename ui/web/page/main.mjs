@@ -94,7 +94,12 @@ async function start() {
   // Measured in the desktop's places, with the window's font loaded.
   condenseToFit(surface);
   // Before the core's start, which the page awaits: a phone never paints the desktop's places.
-  followViewport(mainForm, surface, elements);
+  const arrangement = followViewport(mainForm, surface, elements);
+  const arrangeWindows = (scale) => {
+    for (const window_ of windows.values()) window_.arrange(scale);
+  };
+  arrangeWindows(arrangement.scale());
+  arrangement.onChange(arrangeWindows);
   const tooltips = installTooltips(forms.tooltip);
 
   const fieldAt = (index) => {
@@ -102,16 +107,22 @@ async function start() {
     if (!(field instanceof HTMLInputElement)) throw new Error(`control ${index} is no field`);
     return field;
   };
+  // Whether the click that the user made, and the runs it raised, wrote a field, or reported a
+  // failure, so far.
+  let wrote = false;
+  let reported = false;
   const page = {
     fieldText: (index) => fieldAt(index).value,
     setFieldText: (index, text) => {
       fieldAt(index).value = text;
+      wrote = true;
     },
     // A click raised from code, as a toolkit's Click(): a plain click event through the same
     // listeners, with none of a mouse event's pointer details, which cost more to make.
     raiseClick: (index) => controlsByIndex[index].dispatchEvent(
       new Event('click', { bubbles: true, cancelable: true })),
     showMessage: (icon, parts) => {
+      reported = true;
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
     },
@@ -123,8 +134,27 @@ async function start() {
   };
   core = await startCore(await coreModule, page);
 
+  // A click raised by a run comes while the user's click is handled; the user's alone, once its
+  // runs have written their results with no failure to report, brings them into view.
+  let clicking = false;
   mainForm.controls.forEach((control, index) => {
-    if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
+    if (!control.clicks) return;
+    const element = controlsByIndex[index];
+    element.addEventListener('click', () => {
+      if (clicking) {
+        core.click(index);
+        return;
+      }
+      clicking = true;
+      wrote = false;
+      reported = false;
+      try {
+        core.click(index);
+      } finally {
+        clicking = false;
+      }
+      if (wrote && !reported) arrangement.revealResults(element);
+    });
   });
   surface.addEventListener('paste', pasteFirstLine);
   // A click on the window's face, a group or a label leaves the focus where it was. The root
