@@ -172,7 +172,7 @@ describe('WebKit', () => {
     }
   });
 
-  it('opens Help and About from the "?" menu by the keyboard, modal and focused, closed by Escape', async () => {
+  it('opens Help and About from the "?" menu by the keyboard, modal, focused and whole, closed by Escape', async () => {
     await open(session, server.url);
     // F10 enters the menu bar, the right arrow reaches "?", the down arrow opens it on "Aide".
     for (const [keys, form] of [[Key.Enter, 'Form6'], ['c', 'Form5']]) {
@@ -184,6 +184,9 @@ describe('WebKit', () => {
           open: [...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.id) };
       }, form);
       assert.deepEqual(await shown(), { modal: true, focusInside: true, open: [form] });
+      // Its client holds what it shows with no scroll bar, once its script font has come.
+      await session.waitFor(`${form}'s client to hold its controls`, `return document.fonts.status === 'loaded' &&
+        document.querySelector('#${form} > .client').scrollWidth <= document.querySelector('#${form} > .client').clientWidth`);
       // Tab reaches nothing behind it.
       await session.press(Key.Tab);
       assert.deepEqual(await shown(), { modal: true, focusInside: true, open: [form] });

@@ -1,7 +1,7 @@
 // The Help and About windows: in-page windows over the main one, moved by their title bars.
 
 import { minimumTextPx } from './arrangement.mjs';
-import { applyFont, coverControls, createTitleBar, drawForm, place } from './drawing.mjs';
+import { applyFont, coverControls, createTitleBar, cssFont, drawForm, place } from './drawing.mjs';
 
 // An in-page window over the main one, created once and only shown and hidden afterwards, so
 // that it reopens where, and as large as, it was left. Its outer rectangle is the form's, placed
@@ -54,6 +54,8 @@ export function createStaticWindow(form, mainForm, { closeName, fieldMaxLength }
   const shownText = form.controls.filter((control) => control.kind !== 'tile')
     .map((control) => (control.font || form.font).pixelHeight);
   const legibleScale = minimumTextPx / Math.min(...shownText);
+  const windowFonts = [...new Set([form.font, ...form.controls.map((control) => control.font)]
+    .filter((font) => font).map(cssFont))];
 
   const draw = (scale) => {
     applyFont(surface, form.font, scale);
@@ -98,6 +100,13 @@ export function createStaticWindow(form, mainForm, { closeName, fieldMaxLength }
         fitScaled();
       }
       client.focus();
+      // A font that the window's first layout began to load was measured in its fallback's
+      // sizes (WebKit loads it only then), which may be wider: measured again once it is here.
+      Promise.all(windowFonts.map((font) => document.fonts.load(font))).catch(() => []).then(() => {
+        if (!window_.open) return;
+        if (columnScale === 1) coverControls(surface);
+        else fitScaled();
+      });
     },
     arrange(scale) {
       if (scale === columnScale) return;
