@@ -32,6 +32,15 @@ module.exports = [
   {
     // Node programs whose functions given to page.evaluate run in the browser.
     files: ['tests/web/**/*.js', 'bench/web/**/*.js', 'eslint.config.js'],
+    ignores: ['tests/web/javascriptcore/**'],
     languageOptions: { sourceType: 'commonjs', globals: { ...globals.node, ...globals.browser } },
+  },
+  {
+    // Scripts of JavaScriptCore's shell, which gives its arguments and files through its own globals.
+    files: ['tests/web/javascriptcore/**/*.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: { arguments: 'readonly', readFile: 'readonly', print: 'readonly', WebAssembly: 'readonly' },
+    },
   },
 ];

@@ -40,6 +40,13 @@ const arrangements = [
     allows: allowsNothing,
     remains: [],
   },
+  {
+    name: 'narrow (844 x 390, touch, a phone on its side)',
+    browser: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true,
+      hasTouch: true },
+    allows: allowsNothing,
+    remains: [],
+  },
 ];
 
 // What the user may have in front of them, each opened from the main window as it loads.

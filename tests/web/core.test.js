@@ -1,9 +1,14 @@
 // The web edition's core under node, through the page's own bridge, with a page of plain maps:
 // the order in which the runs read, write and raise clicks, the reports, and a core that stays
-// sound after many failures.
+// sound after many failures; and the same failures in JavaScriptCore, WebKit's engine, whose
+// interpreter unwinds differently (VREL_JSC names its shell, default /usr/bin/jsc).
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { describe, it } = require('node:test');
 const { loadCore } = require('./fake_page');
 const expected = require('./expectations');
@@ -184,5 +189,41 @@ describe('the core of the page', () => {
     assert.equal(page.click('Edit1'), 0);
     assert.equal(page.core.click(100000), 0);
     assert.deepEqual(page.events, [['window', 'Form6'], ['window', 'Form5'], ['close']]);
+  });
+});
+
+// Runs plan ([{ inputs, click }]) in JavaScriptCore's shell through javascriptcore/core_runs.js.
+function runInJavaScriptCore(plan) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-jsc-plan-'));
+  try {
+    const planFile = path.join(folder, 'plan.json');
+    fs.writeFileSync(planFile, JSON.stringify(plan));
+    const output = execFileSync(process.env.VREL_JSC || '/usr/bin/jsc',
+      [path.join(__dirname, 'javascriptcore', 'core_runs.js'), '--', site, planFile],
+      { encoding: 'utf8' });
+    return JSON.parse(output);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+describe('the core in JavaScriptCore', () => {
+  it('stops each run at its failure with one box and the fields before it written, and computes again', () => {
+    const defaults = { inputs: {}, click: 'Button15' };
+    const plan = [defaults, ...expected.failures.map((failure) => ({ inputs: failure.inputs, click: 'Button15' })),
+      defaults];
+    const results = runInJavaScriptCore(plan);
+    const written = (result) => Object.fromEntries(result.writes);
+    for (const result of [results[0], results.at(-1)]) {
+      assert.deepEqual(result, { writes: result.writes, messages: [], errors: [] });
+      assert.deepEqual(written(result), expected.defaultResults);
+    }
+    expected.failures.forEach((failure, index) => {
+      const result = results[index + 1];
+      assert.deepEqual(result.messages, [[1, failure.shown]], failure.name);
+      assert.deepEqual(result.errors, [], failure.name);
+      assert.deepEqual(Object.keys(written(result)).sort(), [...failure.written].sort(), failure.name);
+      for (const [name, text] of Object.entries(failure.then)) assert.equal(written(result)[name], text, failure.name);
+    });
   });
 });

@@ -88,6 +88,12 @@ const helpLines = table.helpWindowControls.filter((control) => control.name.star
 const aboutTitle = table.aboutWindowControls.find((control) => control.name === 'Label1').text;
 const staticWindowSizes = Object.fromEntries(table.windows.slice(1)
   .map((window) => [window.objectName, [window.outer.width, window.outer.height]]));
+// The character height of the main window's font, and of each label of Help and About.
+const mainFontHeight = table.windows[0].fontHeight;
+const labelFontHeights = Object.fromEntries([['Form6', table.helpWindowControls],
+  ['Form5', table.aboutWindowControls]].map(([form, controls]) => [form, Object.fromEntries(
+  controls.filter((control) => control.name.startsWith('Label'))
+    .map((control) => [control.name, control.fontHeight]))]));
 
 const messageOf = (button) => table.helpButtons.find((row) => row.button === button).message;
 const colourLegend = messageOf('Button14');
@@ -107,6 +113,7 @@ const mainCaption = table.windows[0].caption;
 module.exports = {
   initialInputs, spellRows, resultFields, resultFieldsOf, defaultResults, failures, tabOrder,
   resultGroupBoxes, hiddenButtons, places, helpLines, aboutTitle, staticWindowSizes,
+  mainFontHeight, labelFontHeights,
   schoolRunButtons, colourLegend, powerHelp, boxTitle, mainCaption, accessibleFields,
   accessibleButtons, menuBarName, pageDescription,
 };

@@ -1,5 +1,6 @@
 // The page in Firefox ESR, driven through WebDriver BiDi by puppeteer-core: the same digits as
-// everywhere else, a failure's box, the Help window, and the single file opened from disk.
+// everywhere else, every text in its control, a failure's box, the Help window, and the single
+// file opened from disk.
 //   VREL_FIREFOX  the browser (default /usr/bin/firefox-esr)
 'use strict';
 
@@ -12,6 +13,7 @@ const { describe, it, before, after } = require('node:test');
 const puppeteer = require('puppeteer-core');
 const { patience, siteFolder, singleFile, serve } = require('./harness');
 const { startNetworkSink } = require('./network_sink');
+const { unfittedTexts } = require('./text_fit');
 const expected = require('./expectations');
 
 const field = (name) => `[id="Vrel.${name}"]`;
@@ -79,6 +81,12 @@ describe('Firefox ESR', () => {
     assert.deepEqual(await runAllSchools(page), expected.defaultResults);
     assert.deepEqual(await runAllSchools(page), expected.defaultResults);
     assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('fits every text of the window in its control', async () => {
+    const { page } = await openPage(browser, server.url);
+    assert.deepEqual(await page.evaluate(unfittedTexts), []);
     await page.close();
   });
 

@@ -10,6 +10,7 @@ const path = require('node:path');
 const {
   site, siteFolder, serve, patience, openPage, field, fieldTexts, focused,
 } = require('./harness');
+const { unfittedTexts } = require('./text_fit');
 const expected = require('./expectations');
 
 const shared = site();
@@ -306,11 +307,15 @@ describe('layout', () => {
     await page.close();
   });
 
-  it('fits every spell name in its field, and every control in its group', async () => {
+  it('fits every text in its control, and every control in its group', async () => {
     const { page } = await open();
     const overflowing = await page.evaluate(() => [...document.querySelectorAll('#Vrel input')]
       .filter((input) => input.scrollWidth > input.clientWidth).map((input) => input.dataset.name));
     assert.deepEqual(overflowing, []);
+    assert.deepEqual(await page.evaluate(unfittedTexts), []);
+    // Nothing here needs condensing: Chromium lays the texts out as designed.
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#Vrel input')]
+      .filter((input) => input.style.letterSpacing !== '').map((input) => input.dataset.name)), []);
     const outside = await page.evaluate(() => [...document.querySelectorAll('#Vrel .group > [data-name]')]
       .filter((control) => {
         const group = control.parentElement;

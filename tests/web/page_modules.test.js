@@ -1,5 +1,6 @@
 // The page's own modules under node, as they ship: how the bridge cuts a message where the typed
-// text lies, when a typed text is isolated, what a paste inserts, and imports that never throw.
+// text lies, when a typed text is isolated, what a paste inserts, the Tab key as each engine
+// sends it, and imports that never throw.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -113,6 +114,24 @@ describe('pasting into a field', () => {
     for (const [pasted, into, inserted] of cases) {
       assert.equal(pastedText(pasted, into), inserted, `${JSON.stringify(pasted)} into ${JSON.stringify(into)}`);
     }
+  });
+});
+
+describe('the Tab key', () => {
+  it('is Tab as each engine names it, Shift+Tab included, and no other key', async () => {
+    const { isTab } = await pageModule('keys.mjs');
+    const cases = [
+      [{ key: 'Tab', code: 'Tab' }, true], // every engine, without Shift
+      [{ key: 'Tab', code: 'Tab', shiftKey: true }, true], // Chromium, Firefox
+      [{ key: 'Unidentified', code: 'Tab', shiftKey: true }, true], // WebKitGTK
+      [{ key: 'Tab', code: '' }, true], // a key sent with no physical key behind it
+      [{ key: 'Unidentified', code: 'KeyQ' }, false],
+      [{ key: 'Unidentified', code: '' }, false],
+      // The physical Tab key made another key by the layout is that key.
+      [{ key: 'Escape', code: 'Tab' }, false],
+      [{ key: 't', code: 'KeyT' }, false],
+    ];
+    for (const [event, tab] of cases) assert.equal(isTab(event), tab, JSON.stringify(event));
   });
 });
 

@@ -1,8 +1,9 @@
 // Takes the web edition's screenshots for tools/web-screenshots: the main window (its menu bar
 // and controls) after "Degat" at the initial inputs, then the Help and About windows as the "?"
 // menu opens them, each as large as it is drawn; then the main window on a 390-pixel touch
-// phone, in its one column: the screen at the start, the whole column after "Degat", and the
-// screen with the error box of an Intelligence that is no number.
+// phone, in its one column: the screen at the start, with the Help window, the whole column after
+// "Degat", and the screen with the error box of an Intelligence that is no number; and the phone
+// on its side after "Degat", the results brought into view.
 //   node tools/lib/web-screenshots.js SITE_FOLDER OUTPUT_FOLDER
 'use strict';
 
@@ -17,6 +18,12 @@ async function phoneScreenshots(url, output) {
     const { page } = await openPage(phone.context, url);
     await page.evaluate(() => document.fonts.ready);
     await page.screenshot({ path: path.join(output, 'web-phone-start.png') });
+    await page.tap('#N1');
+    await page.tap('#CopyRight1');
+    await page.waitForSelector('#Form6[open]');
+    await page.evaluate(() => document.fonts.ready);
+    await page.screenshot({ path: path.join(output, 'web-phone-help.png') });
+    await page.tap('#Form6 .close-box');
     await page.tap('[id="Vrel.Button15"]');
     // The whole column in one picture, the phone made as tall as the page: a full-page
     // screenshot would drop the touch screen, and the column's rows with it.
@@ -31,6 +38,16 @@ async function phoneScreenshots(url, output) {
     await page.waitForSelector('dialog.box[open]');
     await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: path.join(output, 'web-phone-error.png') });
+    await page.close();
+
+    // On its side, a fresh start: "Degat" scrolls its results into view, smoothly unless asked not
+    // to, and a picture waits for no animation.
+    const { page: turned } = await openPage(phone.context, url, {
+      beforeLoad: (fresh) => fresh.setViewportSize({ width: 844, height: 390 }) });
+    await turned.emulateMedia({ reducedMotion: 'reduce' });
+    await turned.evaluate(() => document.fonts.ready);
+    await turned.tap('[id="Vrel.Button15"]');
+    await turned.screenshot({ path: path.join(output, 'web-phone-landscape.png') });
   } finally {
     await phone.close();
   }

@@ -1,15 +1,16 @@
 // The main window's two arrangements of the same elements. Where the viewport is as wide as the
-// window's controls, the form's own places at one CSS pixel per form pixel. Where it is narrower
-// (a phone, a small window, a large zoom), one column of the window's blocks, each keeping its
-// own grid, scaled so that its text can be read and its controls hit with a thumb. The page
-// switches between them as the viewport changes; the elements stay the same, so their texts,
-// the focus, the selection and an open box are never lost.
+// window's controls and a mouse points, the form's own places at one CSS pixel per form pixel.
+// Where it is narrower (a small window, a large zoom) or a finger points (a phone, a tablet), one
+// column of the window's blocks, each keeping its own grid, scaled so that its text can be read
+// and its controls hit with a thumb. The page switches between them as the viewport or the
+// pointer changes; the elements stay the same, so their texts, the focus, the selection and an
+// open box are never lost.
 
 import { applyFont, coverControls, place } from './drawing.mjs';
 
 // The smallest text that a phone shows legibly, and the smallest targets for a touch screen and
 // for a mouse, in CSS pixels.
-const minimumTextPx = 16;
+export const minimumTextPx = 16;
 const touchTargetPx = 44;
 const pointerTargetPx = 24;
 // Room between the column's blocks and at its sides.
@@ -157,8 +158,17 @@ function sizeDrawn(element) {
     right: element.offsetLeft + element.offsetWidth };
 }
 
-// Lays the main window's elements out in the arrangement that the viewport's width calls for,
-// and again whenever that changes.
+// Lays the main window's elements out in the arrangement that the viewport calls for, and again
+// whenever that changes. Returns the arrangement: scale(), the CSS pixels per form pixel of the
+// page's own text in it (1 for the form's places); onChange(listener), called after each change
+// with that scale; and revealResults(control), which in the column scrolls the page to what a
+// run started by control wrote.
+//
+// A touch screen always gets the column. The form's grid at one CSS pixel per form pixel has
+// 11-px text and 21-px targets, too small for a thumb, and at a thumb's scale (16-px text, 44-px
+// targets) its controls take 1111 × 821 px: more than any phone in either orientation, where it
+// would scroll both ways. The column fits every width from 320 px and scrolls one way only, so a
+// phone on its side keeps the arrangement it had upright.
 export function followViewport(form, surface, elements) {
   const topLevel = form.controls.filter((control) => !control.parent && control.kind !== 'hiddenButton');
   const labels = topLevel.filter((control) => control.kind === 'label');
@@ -184,7 +194,9 @@ export function followViewport(form, surface, elements) {
     elements.get(control.parent).append(mark);
     return [control.name, mark];
   }));
-  let narrowNow = false;
+  let scaleNow = 1;
+  const listeners = [];
+  const still = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   const fonted = form.controls.filter((control) => control.font);
   const laidOut = (control) => control.kind !== 'label' || !control.dockedTopCentred;
@@ -249,17 +261,35 @@ export function followViewport(form, surface, elements) {
     });
     surface.style.width = `${arrangement.width}px`;
     surface.style.height = `${arrangement.height}px`;
+    return arrangement.across;
   }
 
   function arrange() {
-    narrowNow = !wide.matches;
-    if (narrowNow) narrow();
-    else desktop();
+    if (wide.matches && !coarse.matches) {
+      desktop();
+      scaleNow = 1;
+    } else {
+      scaleNow = narrow();
+    }
+    for (const listener of listeners) listener(scaleNow);
   }
   wide.addEventListener('change', arrange);
-  // A touch screen's arrival or departure changes the narrow column's targets.
-  coarse.addEventListener('change', () => {
-    if (narrowNow) narrow();
-  });
+  // A touch screen's arrival or departure changes the arrangement, or the column's targets.
+  coarse.addEventListener('change', arrange);
   arrange();
+  return {
+    scale: () => scaleNow,
+    onChange: (listener) => listeners.push(listener),
+    // The results' groups follow the window's buttons in the column: with the control at the
+    // top of the screen, they fill the rest of it, and the control, which keeps the focus,
+    // stays in sight. Measured with the next frame, which lays the written fields out anyway,
+    // rather than at once, which would lay them out for this alone.
+    revealResults(control) {
+      if (scaleNow === 1) return;
+      requestAnimationFrame(() => {
+        const top = control.getBoundingClientRect().top + window.scrollY - columnGapPx;
+        window.scrollTo({ top, behavior: still.matches ? 'instant' : 'smooth' });
+      });
+    },
+  };
 }

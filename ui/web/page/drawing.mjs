@@ -136,6 +136,62 @@ export function drawForm(form, surface, fieldMaxLength) {
   return { elements, tabStops };
 }
 
+// Condenses each read-only field's text, just enough, where the engine lays it out wider than
+// the field's room. WebKitGTK, at one device pixel per CSS pixel, advances every glyph by whole
+// pixels, which makes a heading of the 11-px font up to 3 px wider than its design ("Lumiere"
+// 38.9 px in a room of 37); an engine that advances by the font's fractions fits every text and
+// is left alone. The spacing is in em, so that it scales with the text in either arrangement.
+export function condenseToFit(surface) {
+  const fields = [...surface.querySelectorAll('input[readonly]')];
+  if (fields.length === 0) return;
+  // Measured on a canvas, which lays nothing out, in each field's font as drawForm gave it (a
+  // field inherits the surface's unless it has its own); every field has the same frame. Only a
+  // text to condense is measured again as laid out, where kerning and spacing meet.
+  const canvas = document.createElement('canvas').getContext('2d');
+  const surfaceFont = getComputedStyle(surface).font;
+  const frame = getComputedStyle(fields[0]);
+  const inset = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight']
+    .reduce((sum, property) => sum + parseFloat(frame[property]), 0);
+  let canvasFont = '';
+  let measure = null;
+  const laidOutWidth = (text, font, spacing) => {
+    if (!measure) {
+      measure = document.createElement('span');
+      measure.style.cssText = 'position: absolute; visibility: hidden; white-space: pre;';
+      document.body.append(measure);
+    }
+    measure.style.font = font;
+    measure.style.letterSpacing = spacing;
+    measure.textContent = text;
+    return measure.getBoundingClientRect().width;
+  };
+  // A spacing, in em, that takes at least the given width in pixels off a text of n characters
+  // (letter spacing follows every character).
+  const tighter = (em, pixels, n, fontSize) =>
+    (Math.round(em * 1e4) - Math.ceil((pixels / n / fontSize) * 1e4)) / 1e4;
+  for (const field of fields) {
+    const text = field.value;
+    const font = field.style.fontFamily ? `${field.style.fontSize} ${field.style.fontFamily}` : surfaceFont;
+    if (font !== canvasFont) {
+      canvasFont = font;
+      canvas.font = font;
+    }
+    // The width as placed, which needs no layout either.
+    const room = parseFloat(field.style.width) - inset;
+    let over = canvas.measureText(text).width - room;
+    if (over <= 0) continue;
+    // The layout rounds spacing to its own units: a step or two more takes up what is left.
+    const fontSize = parseFloat(getComputedStyle(field).fontSize);
+    let em = 0;
+    for (let step = 0; step < 3 && over > 0; ++step) {
+      em = tighter(em, over, text.length, fontSize);
+      over = laidOutWidth(text, font, `${em}em`) - room;
+    }
+    field.style.letterSpacing = `${em}em`;
+  }
+  measure?.remove();
+}
+
 // The surface covers every control: labels are as large as their text, known once drawn.
 // Returns the size it takes.
 export function coverControls(surface) {

@@ -5,8 +5,9 @@
 import { followViewport } from './arrangement.mjs';
 import { showBox } from './boxes.mjs';
 import { compileCore, startCore } from './core_bridge.mjs';
-import { cssFont, drawForm } from './drawing.mjs';
+import { condenseToFit, cssFont, drawForm } from './drawing.mjs';
 import { cycleTab, focusFromKeyboard, pasteFirstLine } from './fields.mjs';
+import { isTab } from './keys.mjs';
 import { createMenuBar } from './menu_bar.mjs';
 import { registerServiceWorker } from './offline.mjs';
 import { createStaticWindow } from './static_windows.mjs';
@@ -91,8 +92,15 @@ async function start() {
   const windows = new Map(staticForms.map((form) => [form.name,
     createStaticWindow(form, mainForm, { closeName: texts.close, fieldMaxLength })]));
   document.body.prepend(mainLandmark(mainForm.caption, menuBar.element, surface));
+  // Measured in the desktop's places, with the window's font loaded.
+  condenseToFit(surface);
   // Before the core's start, which the page awaits: a phone never paints the desktop's places.
-  followViewport(mainForm, surface, elements);
+  const arrangement = followViewport(mainForm, surface, elements);
+  const arrangeWindows = (scale) => {
+    for (const window_ of windows.values()) window_.arrange(scale);
+  };
+  arrangeWindows(arrangement.scale());
+  arrangement.onChange(arrangeWindows);
   const tooltips = installTooltips(forms.tooltip);
 
   // Known once, not asked of each element on each of a run's many reads and writes.
@@ -104,10 +112,15 @@ async function start() {
     return field;
   };
   let raisedClick = new Event('click');
+  // Whether the click that the user made, and the runs it raised, wrote a field, or reported a
+  // failure, so far.
+  let wrote = false;
+  let reported = false;
   const page = {
     fieldText: (index) => fieldAt(index).value,
     setFieldText: (index, text) => {
       fieldAt(index).value = text;
+      wrote = true;
     },
     // A click raised from code, as a toolkit's Click(): a plain click event through the same
     // listeners, with none of a mouse event's pointer details. One event object serves every
@@ -120,6 +133,7 @@ async function start() {
       controlsByIndex[index].dispatchEvent(raisedClick);
     },
     showMessage: (icon, parts) => {
+      reported = true;
       tooltips.hide();
       showBox(forms.title, icon, parts, texts);
     },
@@ -131,8 +145,27 @@ async function start() {
   };
   core = await startCore(await coreModule, page);
 
+  // A click raised by a run comes while the user's click is handled; the user's alone, once its
+  // runs have written their results with no failure to report, brings them into view.
+  let clicking = false;
   mainForm.controls.forEach((control, index) => {
-    if (control.clicks) controlsByIndex[index].addEventListener('click', () => core.click(index));
+    if (!control.clicks) return;
+    const element = controlsByIndex[index];
+    element.addEventListener('click', () => {
+      if (clicking) {
+        core.click(index);
+        return;
+      }
+      clicking = true;
+      wrote = false;
+      reported = false;
+      try {
+        core.click(index);
+      } finally {
+        clicking = false;
+      }
+      if (wrote && !reported) arrangement.revealResults(element);
+    });
   });
   surface.addEventListener('paste', pasteFirstLine);
   // A click on the window's face, a group or a label leaves the focus where it was. The root
@@ -145,14 +178,14 @@ async function start() {
   document.addEventListener('keydown', (event) => {
     if (document.querySelector('dialog[open]')) {
       // A box or window has nothing to reach by Tab but what has the focus.
-      if (event.key === 'Tab') event.preventDefault();
+      if (isTab(event)) event.preventDefault();
       return;
     }
     if (menuBar.onKey(event)) {
       event.preventDefault();
       return;
     }
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       cycleTab(event, tabStops);
     }

@@ -1,5 +1,7 @@
 // The main window's menu bar, driven by the mouse and the keyboard as the desktop's.
 
+import { isTab } from './keys.mjs';
+
 function keyedCaption([before, key, after]) {
   const fragment = document.createDocumentFragment();
   fragment.append(before);
@@ -120,6 +122,10 @@ export function createMenuBar(menuBar, runCommand) {
       return true;
     }
     if (active < 0) return false;
+    if (isTab(event)) {
+      leave();
+      return true;
+    }
     const count = menus.length;
     switch (event.key) {
       case 'Escape':
@@ -157,9 +163,6 @@ export function createMenuBar(menuBar, runCommand) {
           const chosen = menus[openMenu].items.find((item) => item.entry === document.activeElement);
           if (chosen) choose(chosen.command);
         }
-        return true;
-      case 'Tab':
-        leave();
         return true;
       default: {
         if (!plain || event.altKey || event.key.length !== 1) return true;

@@ -1,7 +1,8 @@
 // The page's own tooltip: shown once the mouse has rested wakeUpMs over a control that has one,
 // hidden after shownMs; while one shows, moving onto another control that has one shows its
-// tooltip at once. A touch screen has no hover: a tap on the control shows it at once, below
-// the control, for as long.
+// tooltip at once. A touch screen has no hover: a tap on the control shows it at once, for as
+// long, above the control, where the finger does not cover it, or below where there is no room
+// above; never over the control's own text.
 export function installTooltips(timing) {
   const tip = document.createElement('div');
   tip.className = 'tooltip';
@@ -20,19 +21,25 @@ export function installTooltips(timing) {
     tip.hidden = true;
     shownFor = null;
   };
-  const show = (element) => {
+  // tapped: the control's box, when a finger showed it.
+  const show = (element, tapped = null) => {
     clearTimeout(waking);
     clearTimeout(sleeping);
     tip.textContent = element.dataset.tooltip;
     tip.hidden = false;
-    // Below and right of the pointer, kept inside the viewport.
+    // Below and right of the pointer, or by the tapped control, kept inside the viewport.
     const width = tip.offsetWidth;
     const height = tip.offsetHeight;
-    const left = Math.min(pointer.x + 2, document.documentElement.clientWidth - width);
-    const below = pointer.y + 20;
-    const top = below + height > document.documentElement.clientHeight
-      ? pointer.y - height - 4 : below;
-    tip.style.left = `${Math.max(0, left)}px`;
+    const viewport = document.documentElement;
+    let left = pointer.x + 2;
+    let top = pointer.y + 20;
+    if (tapped) {
+      left = tapped.left;
+      top = tapped.top - height - 2 >= 0 ? tapped.top - height - 2 : tapped.bottom + 2;
+    } else if (top + height > viewport.clientHeight) {
+      top = pointer.y - height - 4;
+    }
+    tip.style.left = `${Math.max(0, Math.min(left, viewport.clientWidth - width))}px`;
     tip.style.top = `${Math.max(0, top)}px`;
     shownFor = element;
     sleeping = setTimeout(hide, timing.shownMs);
@@ -58,9 +65,7 @@ export function installTooltips(timing) {
     if (event.pointerType !== 'touch' || !(event.target instanceof Element)) return;
     const target = event.target.closest('[data-tooltip]');
     if (target === null) return;
-    const box = target.getBoundingClientRect();
-    pointer = { x: box.left, y: box.bottom - 18 };
-    show(target);
+    show(target, target.getBoundingClientRect());
   });
   // A finger leaves the page each time it is lifted.
   document.addEventListener('pointerleave', (event) => {
