@@ -1,5 +1,9 @@
-# Sourced by tools/release and by the test of its signature: the release folder's notes, digests,
-# signature and the comparison of two builds of it.
+# Sourced by tools/release and by the tests of its signature and comparison: the release folder's
+# notes, digests, signature and the comparison of two builds of it.
+
+release_lib=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=common.sh
+source "$release_lib/common.sh"
 
 # The namespace of the release's signatures: what ssh-keygen -Y verify must be told.
 release_signature_namespace=file
@@ -93,7 +97,7 @@ release_check_other_deb() {
     mkdir -p "$work"
     dpkg-deb -x "$other" "$work/root"
     program="$work/root/usr/bin/Thaumix"
-    [[ "$(od -An -tu2 -j18 -N2 "$program" | tr -d ' ')" == "$machine" ]] ||
+    [[ "$(elf_machine "$program")" == "$machine" ]] ||
         { echo "$program is not an ELF program for machine $machine" >&2; return 1; }
     QT_QPA_PLATFORM=offscreen "$qemu" -L "/usr/$triple" "$program" >"$work/run.log" 2>&1 &
     pid=$!
