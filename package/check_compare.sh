@@ -5,12 +5,8 @@
 #   check_compare.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir="$1" work="$2"
+# shellcheck source=../tools/lib/release.sh
 source "$source_dir/tools/lib/release.sh"
-
-fail() {
-    echo "check_compare: $*" >&2
-    exit 1
-}
 
 rm -rf "$work"
 mkdir -p "$work/one" "$work/other"

@@ -6,12 +6,8 @@
 #   check_signature.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir="$1" work="$2"
+# shellcheck source=../tools/lib/release.sh
 source "$source_dir/tools/lib/release.sh"
-
-fail() {
-    echo "check_signature: $*" >&2
-    exit 1
-}
 
 rm -rf "$work"
 mkdir -p "$work/release" "$work/keys"

@@ -7,11 +7,8 @@
 set -euo pipefail
 source_dir="$1" work="$2"
 cd "$source_dir"
-
-fail() {
-    echo "check_spdx: $*" >&2
-    exit 1
-}
+# shellcheck source=../tools/lib/common.sh
+source tools/lib/common.sh
 
 # The validator comes from the lockfile; a clean clone has not installed it yet.
 tools/install-deps npm >/dev/null

@@ -6,7 +6,9 @@
 # and checks both; the Wayland run also shows that the program starts there natively.
 set -euo pipefail
 lib=$(dirname "$0")/../../tools/lib
+# shellcheck source=../../tools/lib/x11_sanitizer_options.sh
 source "$lib/x11_sanitizer_options.sh"
+# shellcheck source=../../tools/lib/patience.sh
 source "$lib/patience.sh"
 program=$1
 desktop=$2
@@ -20,6 +22,7 @@ trap 'rm -rf "$scratch"' EXIT
 # -noreset: each poll by xprop that leaves before the program connects would otherwise reset the
 # server, and the program, connecting meanwhile, be refused (see
 # tools/lib/run-with-window-manager).
+# shellcheck disable=SC2016  # the inner shell expands them, from its arguments
 if ! wm_class=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
         source "$1"

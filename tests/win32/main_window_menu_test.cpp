@@ -183,6 +183,7 @@ TEST_F(MainWindowTest, QuitterEndsTheLoopWithCodeZero) {
     EXPECT_EQ(quit.code, 0);
     EXPECT_EQ(program_->vrel.handle(), nullptr);
     EXPECT_EQ(program_->form5.handle(), nullptr);  // owned by the main window, gone with it
+    EXPECT_EQ(program_->vrel.tooltips(), nullptr);
 }
 
 TEST_F(MainWindowTest, CloseBoxEndsTheProgramsLoop) {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run a build's tests.
 #   run_ctest NAME BUILD_DIR LOG [CTEST_ARGUMENTS...]
 # Runs the build's tests (or those the arguments select; none is a failure) in parallel, each

@@ -1,8 +1,16 @@
-# Sourced by tools/release and by the test of its signature: the release folder's notes, digests,
-# signature and the comparison of two builds of it.
+# shellcheck shell=bash
+# Sourced by tools/release and by the tests of its signature and comparison: the release folder's
+# notes, digests, signature and the comparison of two builds of it, and the check of a package
+# for another architecture.
+
+release_lib=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=common.sh
+source "$release_lib/common.sh"
 
 # The namespace of the release's signatures: what ssh-keygen -Y verify must be told.
-release_signature_namespace=file
+release_signature_namespace="file"
+# The caption of the program's main window, by which a check finds it on a display.
+release_window_title="Vrel Thaumix"
 
 # release_notes VERSION CHANGELOG: the Debian changelog's entry for VERSION, as plain text.
 release_notes() {
@@ -74,9 +82,11 @@ release_compare() {
 
 # release_check_other_deb NATIVE_DEB OTHER_DEB ARCH TRIPLE ELF_MACHINE WORK: the .deb of another
 # architecture is that architecture's, lintian-clean, holds exactly the native package's files,
-# and its program, an ELF for ELF_MACHINE, starts offscreen under qemu and stays up.
+# and its program, an ELF for ELF_MACHINE, started under qemu on a virtual display, shows its main
+# window at the native program's size, within the patience (VREL_TEST_PATIENCE_MS).
 release_check_other_deb() {
-    local native="$1" other="$2" arch="$3" triple="$4" machine="$5" work="$6" qemu program pid
+    local native="$1" other="$2" arch="$3" triple="$4" machine="$5" work="$6" qemu program size
+    local native_size
     qemu="qemu-${triple%%-*}"
     [[ "$(dpkg-deb -f "$other" Architecture)" == "$arch" ]] ||
         { echo "$other is for $(dpkg-deb -f "$other" Architecture), not $arch" >&2; return 1; }
@@ -91,21 +101,25 @@ release_check_other_deb() {
         { echo "lintian reports errors on $other" >&2; return 1; }
     rm -rf "$work"
     mkdir -p "$work"
+    dpkg-deb -x "$native" "$work/native"
     dpkg-deb -x "$other" "$work/root"
     program="$work/root/usr/bin/Thaumix"
-    [[ "$(od -An -tu2 -j18 -N2 "$program" | tr -d ' ')" == "$machine" ]] ||
+    [[ "$(elf_machine "$program")" == "$machine" ]] ||
         { echo "$program is not an ELF program for machine $machine" >&2; return 1; }
-    QT_QPA_PLATFORM=offscreen "$qemu" -L "/usr/$triple" "$program" >"$work/run.log" 2>&1 &
-    pid=$!
-    # Emulated, Qt takes seconds to start; a program that cannot has ended by then.
-    sleep 20
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" || true
-        cat "$work/run.log" >&2
-        echo "$program did not stay up under $qemu" >&2
-        return 1
-    fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(basename "$other"): $arch, lintian-clean, the files of $(basename "$native"); its program stayed up offscreen under $qemu"
+    # Its libraries are this machine's of that architecture (multiarch, as Qt's -dev package for
+    # it brings them), found by that architecture's own loader, which qemu takes from this root.
+    # (-L /usr/TRIPLE would take the cross compiler's loader instead, whose libc is another build
+    # than the one found beside Qt: with the two, the program hung in its first pthread_create.)
+    native_size=$(release_window_size "$work/native/usr/bin/Thaumix") || return 1
+    size=$(release_window_size "$qemu" "$program") || return 1
+    [[ "$size" == "$native_size" ]] ||
+        { echo "$program showed its window at $size, the native program at $native_size" >&2; return 1; }
+    echo "$(basename "$other"): $arch, lintian-clean, the files of $(basename "$native");" \
+        "its program showed its window '$release_window_title' ($size, as the native one) under $qemu"
+}
+
+# release_window_size COMMAND...: the outer size of the main window that COMMAND shows on a
+# virtual display of its own (tools/lib/window-check).
+release_window_size() {
+    env -u DISPLAY "$release_lib/window-check" "$release_window_title" "$@"
 }

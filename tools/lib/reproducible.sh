@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that make what a user downloads (tools/release, tools/windows-package,
 # tools/web), so that the same commit gives the same bytes wherever and whenever it is built.
 

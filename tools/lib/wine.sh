@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run Windows programs under wine: a fresh prefix of its own, with
 # nothing of the user's, removed again on exit.
 #   wine_start; wine_run PROGRAM.exe ARGS...; (the trap stops it)
@@ -5,8 +6,11 @@
 # installed); it starts 32-bit programs through the 32-bit loader, which runs on these machines
 # only inside tools/lib/with-qemu-i386. The prefix is made by the 64-bit wineboot either way: it
 # fills syswow64 for the 32-bit programs too.
-#   VREL_TEST_PATIENCE_MS  how long a wait for the prefix's desktop may last (default 30000)
+#   VREL_TEST_PATIENCE_MS  how long a wait for the prefix's desktop may last (patience.sh)
 #   VREL_WINEDEBUG         wine's debug channels (default: none), e.g. err+all to see its errors
+
+# shellcheck source=patience.sh
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 
 wine_loader=/usr/lib/wine/wine64
 wine_server=/usr/lib/wine/wineserver64
@@ -25,13 +29,6 @@ pe_machine() {
 wine_environment() {
     export WINELOADER="$wine_loader" WINEARCH=win64 WINEDEBUG="${VREL_WINEDEBUG:--all}"
     export WINEDLLOVERRIDES="mscoree,mshtml="  # no prompt to install .NET or Gecko
-}
-
-# The patience in whole seconds, rounded up.
-wine_patience_seconds() {
-    local ms="${VREL_TEST_PATIENCE_MS:-30000}"
-    [[ "$ms" =~ ^[1-9][0-9]*$ ]] || ms=30000
-    echo $(((ms + 999) / 1000))
 }
 
 wine_start() {
@@ -61,27 +58,26 @@ wine_start() {
 # wine_stop.
 wine_hold_desktop() {
     mkfifo "$WINEPREFIX.desktop-holder"
-    sleep infinity >"$WINEPREFIX.desktop-holder" 2>/dev/null </dev/null &
+    sleep infinity >"$WINEPREFIX.desktop-holder" 2>/dev/null &
     wine_desktop_feed=$!
     "$wine_loader" cmd /c "set /p never=" <"$WINEPREFIX.desktop-holder" >/dev/null 2>&1 &
-    # rundll32 makes a hidden window, which starts the desktop; wine says on its error channel
-    # when that window got no display driver. Asked again until it gets one. Its errors go to a
-    # file, not a pipe: the desktop's process, started by it, keeps its error output open.
-    local patience deadline problems
-    patience=$(wine_patience_seconds)
-    deadline=$((SECONDS + patience))
-    while :; do
-        WINEDEBUG=-all,err+winediag "$wine_loader" rundll32 >/dev/null 2>"$WINEPREFIX.desktop.log" \
-            </dev/null || true
-        problems=$(tr -d '\r' <"$WINEPREFIX.desktop.log" | grep 'nodrv_CreateWindow' || true)
-        [[ -n "$problems" ]] || return 0
-        if ((SECONDS >= deadline)); then
-            echo "$problems" >&2
-            echo "wine: the desktop of $WINEPREFIX did not come up within $patience s" \
-                "(VREL_TEST_PATIENCE_MS raises the patience)" >&2
-            return 1
-        fi
-    done
+    if ! wait_for wine "the desktop of $WINEPREFIX" "" wine_desktop_is_up; then
+        wine_desktop_problems >&2
+        return 1
+    fi
+}
+
+# rundll32 makes a hidden window, which starts the desktop; wine says on its error channel when
+# that window got no display driver, and it is asked again until it gets one. Its errors go to a
+# file, not a pipe: the desktop's process, started by it, keeps its error output open.
+wine_desktop_is_up() {
+    WINEDEBUG=-all,err+winediag "$wine_loader" rundll32 >/dev/null 2>"$WINEPREFIX.desktop.log" \
+        </dev/null || true
+    [[ -z "$(wine_desktop_problems)" ]]
+}
+
+wine_desktop_problems() {
+    tr -d '\r' <"$WINEPREFIX.desktop.log" | grep 'nodrv_CreateWindow' || true
 }
 
 wine_run() {

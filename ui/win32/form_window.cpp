@@ -130,20 +130,21 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
     registerClass(className.c_str(), windowProcedure, true);
     registerClass(kSurfaceClass, windowProcedure, false);
     const RECT outer = scale_.rect(form.outer);
-    window_ = CreateWindowExW(0, className.c_str(), toWide(form.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
-                              width(outer), height(outer), owner, menu.get(), instance(), this);
-    if (window_ == nullptr)
+    HWND window = CreateWindowExW(0, className.c_str(), toWide(form.caption).c_str(),
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top,
+                                  width(outer), height(outer), owner, menu.get(), instance(), this);
+    if (window == nullptr)
         throw std::runtime_error("a window could not be created");
     menu.release();  // the window's now, destroyed with it
+    window_.adopt(window);
     try {
         // As large as the client area, which it mostly stays: resizing it later, full of
         // controls, costs more than making it so.
         RECT client{};
-        GetClientRect(window_, &client);
+        GetClientRect(window, &client);
         surface_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSurfaceClass, L"",
                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
-                                   client.bottom, window_, nullptr, instance(), this);
+                                   client.bottom, window, nullptr, instance(), this);
         if (surface_ == nullptr)
             throw std::runtime_error("a window could not be created");
         placed_.resize(form.controls.size());
@@ -154,7 +155,9 @@ FormWindow::FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, 
             SendMessageW(lastFocus_, EM_SETSEL, 0, -1);
         }
     } catch (...) {
-        DestroyWindow(window_);
+        // Here, while the object is whole, rather than by window_'s destructor once the
+        // construction has failed: the window's last messages come through route().
+        window_.destroy();
         throw;
     }
 }
@@ -165,11 +168,6 @@ void FormWindow::exposeControls() {
             placed.control->kind == forms::ControlKind::Button)
             exposeToAssistiveTechnology(placed.handle, *placed.control);
     }
-}
-
-FormWindow::~FormWindow() {
-    if (window_ != nullptr)
-        DestroyWindow(window_);
 }
 
 void FormWindow::create(std::size_t index) {
@@ -244,10 +242,10 @@ void FormWindow::densityChanged(int dpi, const RECT& suggested) {
     scale_ = {dpi};
     fonts_.rescale(scale_);
     for (Placed& placed : placed_) place(placed);
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, width(suggested),
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, width(suggested),
                  height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
     layout();
-    InvalidateRect(window_, nullptr, TRUE);
+    InvalidateRect(handle(), nullptr, TRUE);
 }
 
 // The keyboard focus comes back to the control that had it when the window was last active (at
@@ -255,13 +253,13 @@ void FormWindow::densityChanged(int dpi, const RECT& suggested) {
 void FormWindow::activated(bool active) {
     if (!active) {
         HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus))
+        if (focus != nullptr && IsChild(handle(), focus))
             lastFocus_ = focus;
         return;
     }
-    if (IsIconic(window_))
+    if (IsIconic(handle()))
         return;
-    SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : window_);
+    SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : handle());
 }
 
 // Entered from the keyboard, a field has all its text selected with the caret after its last
@@ -316,7 +314,7 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
                 carrier_.run([&] { clicked(*control); });
                 return true;
             }
-            if (window == window_ && HIWORD(w) == 0) {
+            if (window == handle() && HIWORD(w) == 0) {
                 carrier_.run([&] { command(LOWORD(w)); });
                 return true;
             }
@@ -335,7 +333,7 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
             result = TRUE;
             return true;
         case WM_ERASEBKGND:
-            if (window == window_ || window == surface_)
+            if (window == handle() || window == surface_)
                 return false;
             {
                 // A group box leaves its inside unpainted; it shows the face colour.
@@ -348,7 +346,7 @@ bool FormWindow::route(HWND window, UINT message, WPARAM w, LPARAM l, LRESULT& r
         default:
             break;
     }
-    if (window == window_)
+    if (window == handle())
         return routeTopLevel(message, w, l, result);
     return false;
 }
@@ -385,7 +383,7 @@ bool FormWindow::routeTopLevel(UINT message, WPARAM w, LPARAM l, LRESULT& result
         case WM_GETOBJECT:
             if (static_cast<LONG>(l) != OBJID_MENU || menuBarName_.empty())
                 return false;
-            result = menuBarObject(window_, menuBarName_, w);
+            result = menuBarObject(handle(), menuBarName_, w);
             return result != 0;
         default:
             return false;
@@ -417,9 +415,8 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
     if (self == nullptr)
         return DefWindowProcW(window, message, w, l);
     if (message == WM_NCDESTROY) {
+        // The top-level window's owner has let it go already.
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (window == self->window_)
-            self->window_ = nullptr;
         if (window == self->surface_)
             self->surface_ = nullptr;
         return DefWindowProcW(window, message, w, l);
@@ -442,9 +439,10 @@ void FormWindow::notifyClicked(HWND button) {
                  reinterpret_cast<LPARAM>(button));
 }
 
+// By its class's procedure: the window's own is a subclass's (OwnedWindow's).
 bool FormWindow::isFormWindow(HWND window) {
     return window != nullptr &&
-           GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProcedure) &&
+           GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(windowProcedure) &&
            (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
 }
 

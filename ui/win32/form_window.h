@@ -37,12 +37,12 @@ class FormWindow {
     // Creates the window, hidden, with every control of form at the screen's density. owner: the
     // window this one stays above (nullptr for none); menu: its menu bar, if any.
     FormWindow(const forms::Form& form, forms::FailureCarrier& carrier, HWND owner, OwnedMenu menu);
-    virtual ~FormWindow();
+    virtual ~FormWindow() = default;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
     // nullptr once the window is destroyed.
-    HWND handle() const { return window_; }
+    HWND handle() const { return window_.get(); }
     const forms::Form& form() const { return form_; }
     Scale scale() const { return scale_; }
     // The child window that holds the controls; it moves when the window scrolls.
@@ -77,6 +77,8 @@ class FormWindow {
     virtual void command(UINT id);
     // The user asked to close the window (close box, Alt+F4, WM_CLOSE).
     virtual void closeRequested() = 0;
+    // Destroys the window now, with the windows it owns; handle() is nullptr after.
+    void destroy() { window_.destroy(); }
     // The window is being destroyed.
     virtual void destroying() {}
 
@@ -134,7 +136,6 @@ class FormWindow {
     forms::FailureCarrier& carrier_;
     Scale scale_;
     mutable FormFonts fonts_;  // a cache: each font made on first use
-    HWND window_ = nullptr;
     HWND surface_ = nullptr;
     OwnedBitmap parchment_;
     // In the form's order, whatever the order they are created in; a control's id is kFirstId +
@@ -146,6 +147,8 @@ class FormWindow {
     bool layingOut_ = false;
     // The wheel's turn not yet scrolled: a touchpad turns it by a fraction of a notch at a time.
     int wheelRemainder_ = 0;
+    // Declared last, so destroyed first: the window's last messages still find every other member.
+    OwnedWindow window_;
 };
 
 }  // namespace vrel::win32

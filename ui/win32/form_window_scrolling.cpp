@@ -57,8 +57,8 @@ void FormWindow::setScrollRanges() {
     // The room without the bars decides: a bar shows when the controls need more than that in
     // its direction, or when the other bar, shown, leaves them too little.
     RECT client{};
-    GetClientRect(window_, &client);
-    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    GetClientRect(handle(), &client);
+    const LONG_PTR style = GetWindowLongPtrW(handle(), GWL_STYLE);
     const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
     const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
     const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
@@ -73,22 +73,22 @@ void FormWindow::setScrollRanges() {
     info.nMin = 0;
     info.nMax = needed.cx - 1;
     info.nPage = static_cast<UINT>(std::max(0, fullWidth - (vertical ? barWidth : 0)));
-    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
+    SetScrollInfo(handle(), SB_HORZ, &info, TRUE);
     info.nMax = needed.cy - 1;
     info.nPage = static_cast<UINT>(std::max(0, fullHeight - (horizontal ? barHeight : 0)));
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    SetScrollInfo(handle(), SB_VERT, &info, TRUE);
 }
 
 void FormWindow::placeSurface() {
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(handle(), &client);
     const SIZE needed = extent();
     const int surfaceWidth = std::max<int>(client.right, needed.cx);
     const int surfaceHeight = std::max<int>(client.bottom, needed.cy);
-    const POINT wanted{-GetScrollPos(window_, SB_HORZ), -GetScrollPos(window_, SB_VERT)};
+    const POINT wanted{-GetScrollPos(handle(), SB_HORZ), -GetScrollPos(handle(), SB_VERT)};
     RECT now{};
     GetWindowRect(surface_, &now);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&now), 2);
+    MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&now), 2);
     // Moved only when it lies elsewhere: each move of a window so full costs a round of messages.
     if (now.left != wanted.x || now.top != wanted.y ||
         now.right - now.left != surfaceWidth || now.bottom - now.top != surfaceHeight)
@@ -110,7 +110,7 @@ void FormWindow::scroll(int bar, int request) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
-    GetScrollInfo(window_, bar, &info);
+    GetScrollInfo(handle(), bar, &info);
     int position = info.nPos;
     const int page = static_cast<int>(std::min<UINT>(info.nPage, INT_MAX));
     switch (request) {
@@ -147,7 +147,7 @@ void FormWindow::scrollTo(int bar, int position) {
     info.cbSize = sizeof info;
     info.fMask = SIF_POS;
     info.nPos = position;
-    SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+    SetScrollInfo(handle(), bar, &info, TRUE);  // kept within the range by the system
     placeSurface();
 }
 
@@ -171,7 +171,7 @@ void FormWindow::wheelTurned(int delta) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_POS | SIF_PAGE;
-    GetScrollInfo(window_, SB_VERT, &info);
+    GetScrollInfo(handle(), SB_VERT, &info);
     const long long step = byPage ? static_cast<long long>(info.nPage) : scale_(kScrollLine);
     // A turn away from the user scrolls up; positions lie from 0 up.
     const long long position = info.nPos - steps * step;
@@ -183,9 +183,9 @@ void FormWindow::wheelTurned(int delta) {
 void FormWindow::scrollIntoView(HWND control) {
     RECT shown{};
     GetWindowRect(control, &shown);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
+    MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&shown), 2);
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(handle(), &client);
     const auto shift = [](LONG first, LONG last, LONG size) -> int {
         if (first < 0)
             return first;
@@ -201,8 +201,8 @@ void FormWindow::scrollIntoView(HWND control) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_POS;
-        info.nPos = GetScrollPos(window_, bar) + by;
-        SetScrollInfo(window_, bar, &info, TRUE);  // kept within the range by the system
+        info.nPos = GetScrollPos(handle(), bar) + by;
+        SetScrollInfo(handle(), bar, &info, TRUE);  // kept within the range by the system
     }
     placeSurface();
 }

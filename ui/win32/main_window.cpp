@@ -74,35 +74,31 @@ TVrel::TVrel(forms::FailureCarrier& carrier)
           [this](std::string_view name) { return control(name); })) {}
 
 void TVrel::finishSetUp() {
-    if (tooltips_ != nullptr)
+    if (tooltips_.get() != nullptr)
         return;
     exposeControls();
     nameMenuBar(forms::mainMenuBar().accessibleName);
     addTooltips();
 }
 
-TVrel::~TVrel() {
-    if (tooltips_ != nullptr && IsWindow(tooltips_))
-        DestroyWindow(tooltips_);
-}
-
 // One tooltip control for the window, with a tool for each control that has a tooltip. It shows
 // after the mouse has rested 500 ms, stays 2500 ms, and shows at once when the mouse moves on to
 // another tool while one is showing; in the status bar's font, in the system's tooltip colours.
 void TVrel::addTooltips() {
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (tooltips_ == nullptr)
+    HWND tooltips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle(),
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tooltips == nullptr)
         throw std::runtime_error("the tooltips could not be created");
-    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_INITIAL, forms::kTooltipWakeUpMs);
-    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, forms::kTooltipShownMs);
-    SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
+    tooltips_.adopt(tooltips);
+    SendMessageW(tooltips, TTM_SETDELAYTIME, TTDT_INITIAL, forms::kTooltipWakeUpMs);
+    SendMessageW(tooltips, TTM_SETDELAYTIME, TTDT_AUTOPOP, forms::kTooltipShownMs);
+    SendMessageW(tooltips, TTM_SETDELAYTIME, TTDT_RESHOW, 0);
     if (const std::optional<NONCLIENTMETRICSW> metrics = nonClientMetrics()) {
         tooltipFont_.reset(CreateFontIndirectW(&metrics->lfStatusFont));
         if (tooltipFont_ != nullptr)
-            SendMessageW(tooltips_, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_.get()),
-                         FALSE);
+            SendMessageW(tooltips, WM_SETFONT, reinterpret_cast<WPARAM>(tooltipFont_.get()), FALSE);
     }
     for (const forms::Control& control : form().controls) {
         if (control.tooltip.empty())
@@ -114,7 +110,7 @@ void TVrel::addTooltips() {
         tool.hwnd = handle();
         tool.uId = reinterpret_cast<UINT_PTR>(this->control(control.name));
         tool.lpszText = text.data();  // copied by the tooltip control
-        if (!SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+        if (!SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
             throw std::runtime_error("a tooltip could not be added");
     }
 }
@@ -148,7 +144,7 @@ void TVrel::command(UINT id) {
 }
 
 void TVrel::closeRequested() {
-    DestroyWindow(handle());
+    destroy();
 }
 
 void TVrel::destroying() {

@@ -41,7 +41,6 @@ class EditFields final : public FieldAccess {
 class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, StaticForm> {
   public:
     explicit TVrel(forms::FailureCarrier& carrier);
-    ~TVrel() override;
 
     // Shows the window as the program was started, by WinMain's show command and the rule of
     // showCommandFromWindows.
@@ -52,7 +51,8 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
     void finishSetUp();
 
     FieldAccess& fields() { return fields_; }
-    HWND tooltips() const { return tooltips_; }
+    // nullptr until finishSetUp, and once the window is destroyed.
+    HWND tooltips() const { return tooltips_.get(); }
     // The menu item id of command: its number above a first id.
     static UINT menuId(forms::MenuCommand command);
 
@@ -71,8 +71,10 @@ class TVrel final : public FormWindow, public forms::MainWindowHandlers<TVrel, S
     void showModally(StaticForm& window);
 
     EditFields fields_;
-    HWND tooltips_ = nullptr;
     OwnedFont tooltipFont_;
+    // A top-level window owned by this one, which the system destroys with it; declared after
+    // its font, so that it goes before the font when TVrel goes first.
+    OwnedWindow tooltips_;
     forms::SchoolRunButtons<HWND> runButtons_;
 };
 

@@ -4,11 +4,15 @@
 // owned by one value, given back once as it goes, whatever ends its scope. One template for the
 // handles that a single call releases; one small class for each handle that must be given back
 // with what it was taken from (a window's device context, an object selected into a context, a
-// context's saved state). They compose: MeasuringDc is a window's context and a selected font.
+// context's saved state) or that the system may give back first (a top-level window). They
+// compose: MeasuringDc is a window's context and a selected font.
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 namespace vrel::win32 {
@@ -27,6 +31,58 @@ using OwnedBitmap = Owned<HBITMAP, DeleteObject>;
 using OwnedDc = Owned<HDC, DeleteDC>;  // a memory device context, not one of a window
 // A menu attached to a window or to another menu belongs to it: release() it then.
 using OwnedMenu = Owned<HMENU, DestroyMenu>;
+
+// A top-level window, destroyed as its owner goes unless it has gone already: the system destroys
+// it too, with the window that owns it, and the default processing of WM_CLOSE. Whatever destroys
+// it, the owner lets it go on WM_NCDESTROY, the last message that a window gets, and so never
+// destroys a handle that may name another window by then; until that message it keeps the
+// handle, so that the window's own procedure still knows the window through WM_DESTROY. It hears
+// of that message through a subclass of the window that holds its address: it is neither copied
+// nor moved.
+class OwnedWindow {
+  public:
+    OwnedWindow() noexcept = default;
+    ~OwnedWindow() { destroy(); }
+    OwnedWindow(const OwnedWindow&) = delete;
+    OwnedWindow& operator=(const OwnedWindow&) = delete;
+
+    // nullptr when it holds none.
+    HWND get() const noexcept { return window_; }
+
+    // Destroys the window held, if any, and takes window over (nullptr: none). Throws
+    // std::runtime_error, having destroyed window, if its destruction cannot be watched.
+    void adopt(HWND window) {
+        destroy();
+        if (window == nullptr)
+            return;
+        if (!SetWindowSubclass(window, watch, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+            DestroyWindow(window);
+            throw std::runtime_error("a window could not be watched");
+        }
+        window_ = window;
+    }
+
+    // Destroys the window now, if it is still there; holds none after.
+    void destroy() noexcept {
+        if (window_ != nullptr)
+            DestroyWindow(window_);  // its WM_NCDESTROY lets it go
+        window_ = nullptr;
+    }
+
+  private:
+    static constexpr UINT_PTR kSubclassId = 0x0D0E;
+
+    static LRESULT CALLBACK watch(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                  DWORD_PTR owner) noexcept {
+        if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, watch, kSubclassId);
+            reinterpret_cast<OwnedWindow*>(owner)->window_ = nullptr;
+        }
+        return DefSubclassProc(window, message, w, l);
+    }
+
+    HWND window_ = nullptr;
+};
 
 // A window's device context (the screen's for nullptr), released as it goes.
 class WindowDc {
