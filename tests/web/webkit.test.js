@@ -7,7 +7,9 @@
 const assert = require('node:assert/strict');
 const { pathToFileURL } = require('node:url');
 const { describe, it, before, after } = require('node:test');
-const { siteFolder, singleFile, serve } = require('./harness');
+// fieldTexts and focused evaluate in the page through anything with Playwright's evaluate(fn, arg),
+// as the session's is.
+const { siteFolder, singleFile, serve, fieldTexts, focused } = require('./harness');
 const { unfittedTexts } = require('./text_fit');
 const { Key, startWebKit } = require('./webdriver');
 const expected = require('./expectations');
@@ -34,22 +36,6 @@ async function reload(session) {
 }
 
 const errors = (session) => session.execute('return window.vrelErrors');
-
-function fieldTexts(session, names) {
-  return session.evaluate((wanted) => Object.fromEntries(
-    wanted.map((name) => [name, document.getElementById(`Vrel.${name}`).value])), names);
-}
-
-// The control with the keyboard focus, and its selection, as the harness gives them.
-function focused(session) {
-  return session.evaluate(() => {
-    const element = document.activeElement;
-    const name = element && element.dataset ? element.dataset.name || element.id || '' : '';
-    const selection = element instanceof HTMLInputElement
-      ? [element.selectionStart, element.selectionEnd] : null;
-    return { name, selection, length: element instanceof HTMLInputElement ? element.value.length : 0 };
-  });
-}
 
 const openBoxTexts = (session) => session.evaluate(() => [...document.querySelectorAll('dialog.box[open]')]
   .map((box) => box.querySelector('.box-text').textContent));

@@ -28,22 +28,19 @@ class Reader:
         return value
 
     def unsigned(self):
-        value, shift = 0, 0
-        while True:
-            byte = self.byte()
-            value |= (byte & 0x7F) << shift
-            shift += 7
-            if byte < 0x80:
-                return value
+        return self.leb128(signed=False)
 
     def signed(self):
+        return self.leb128(signed=True)
+
+    def leb128(self, signed):
         value, shift = 0, 0
         while True:
             byte = self.byte()
             value |= (byte & 0x7F) << shift
             shift += 7
             if byte < 0x80:
-                return value - (1 << shift) if byte & 0x40 else value
+                return value - (1 << shift) if signed and byte & 0x40 else value
 
     def skip(self, count):
         self.at += count
@@ -102,9 +99,7 @@ def next_instruction(code):
         code.unsigned()
     elif opcode in ONE_RESERVED_BYTE:
         code.byte()
-    elif opcode == 0x41:
-        code.signed()
-    elif opcode == 0x42:
+    elif opcode in (0x41, 0x42):  # i32.const, i64.const
         code.signed()
     elif opcode == 0x43:
         code.skip(4)
